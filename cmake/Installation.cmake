@@ -28,7 +28,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/doc/hauptfenster.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvex/doc)
 
 # The Debian package installs under /usr; the shared-library scan finds the Qt and libmspack
-# packages, the rest is named here: the page layout measures with the Liberation fonts.
+# packages, the rest is named here: the page layout measures with the Liberation fonts; the rig
+# is read through Hamlib's rigctld, which the program also starts itself.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvex)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -45,5 +46,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, libhamlib-utils")
 include(CPack)

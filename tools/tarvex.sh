@@ -21,7 +21,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils xvfb xauth
   desktop-file-utils dpkg-dev file
-  cups
+  cups libhamlib-utils
   clang libclang-rt-14-dev
 )
 

@@ -284,6 +284,12 @@ TEST(DebianPaket, HoldsTheInstalledTreeUnderUsrAndItsLibraries) {
     for (const char* abhaengigkeit : {"libqt6widgets6", "libqt6gui6", "fonts-liberation"})
         EXPECT_TRUE(kopf.contains(QString::fromLatin1(abhaengigkeit))) << abhaengigkeit << "\n"
                                                                        << kopf.toStdString();
+    // Hamlib's rigctld is recommended, not required: the program logs without a rig.
+    QString empfohlen;
+    for (const QString& zeile : kopf.split(u'\n'))
+        if (zeile.startsWith(QStringLiteral("Recommends:")))
+            empfohlen = zeile;
+    EXPECT_TRUE(empfohlen.contains(QStringLiteral("libhamlib-utils"))) << kopf.toStdString();
 }
 
 } // namespace
