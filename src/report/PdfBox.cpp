@@ -210,8 +210,9 @@ void TPdfBox::DokumentZuruecksetzen() {
     offsets_.clear();
     seiten_.clear();
     seite_ = 0;
-    inhalt_.clear();
+    inhalt_.Freigeben();
     fonts_.clear();
+    schriftWahlen_.clear();
     kennung_.clear();
     canvas_.grids_.clear();
 }
@@ -226,9 +227,13 @@ QString TPdfBox::AufgeloesterName() const {
 }
 
 void TPdfBox::Schreibe(const QByteArray& bytes) {
-    if (datei_->write(bytes) != bytes.size())
+    Schreibe(bytes.constData(), bytes.size());
+}
+
+void TPdfBox::Schreibe(const char* bytes, qint64 laenge) {
+    if (datei_->write(bytes, laenge) != laenge)
         Scheitere(QStringLiteral("File write error, or disk full"));
-    position_ += bytes.size();
+    position_ += laenge;
 }
 
 int TPdfBox::NeuesObjekt(QByteArray& puffer) {
@@ -340,12 +345,13 @@ void TPdfBox::BeginneSeite() {
 }
 
 void TPdfBox::SchreibeSeite() {
+    // The content goes to the file straight from its buffer, between the stream's head and end.
     QByteArray puffer;
-    puffer.reserve(inhalt_.size() + 256);
     const int inhalt = NeuesObjekt(puffer);
-    puffer += "<<\n/Length " + Zahl(inhalt_.size()) + "\n>>\nstream\n";
-    puffer += inhalt_;
-    puffer += "endstream\nendobj\n";
+    puffer += "<<\n/Length " + Zahl(static_cast<long long>(inhalt_.Groesse())) + "\n>>\nstream\n";
+    Schreibe(puffer);
+    Schreibe(inhalt_.Daten(), static_cast<qint64>(inhalt_.Groesse()));
+    puffer = "endstream\nendobj\n";
     const int seite = NeuesObjekt(puffer);
     puffer += "<<\n/Type/Page\n/Parent " + Referenz(2) + "\n";
     puffer +=
@@ -353,7 +359,7 @@ void TPdfBox::SchreibeSeite() {
     puffer += "/Contents " + Referenz(inhalt) + "\n>>\nendobj\n";
     Schreibe(puffer);
     seiten_.push_back(seite);
-    inhalt_.resize(0);
+    inhalt_.Leeren();
 }
 
 void TPdfBox::EndDoc() {
@@ -421,6 +427,17 @@ void TPdfBox::EndDoc() {
 // --- fonts and page content -------------------------------------------------------------------
 
 const TPdfBox::FontEintrag& TPdfBox::Schrift(const TPdfFont& font) {
+    // Every text and measurement asks; the table's own key needs the metric lookup by name.
+    const int stand = SchriftMetrikStand();
+    if (stand != schriftStand_) {
+        schriftWahlen_.clear();
+        schriftStand_ = stand;
+    }
+    for (const SchriftWahl& w : schriftWahlen_)
+        if (w.fett == font.Bold && w.kursiv == font.Italic && w.charset == font.Charset &&
+            w.name == font.Name)
+            return fonts_[w.eintrag];
+
     const PdfSchriftMetrik* metrik = SucheSchriftMetrik(font.Name, font.Bold, font.Italic);
     if (!metrik)
         Scheitere(QStringLiteral("This font is not TrueType"), font.Name);
@@ -431,9 +448,13 @@ const TPdfBox::FontEintrag& TPdfBox::Schrift(const TPdfFont& font) {
     const QString stil =
         font.Bold ? (font.Italic ? QStringLiteral(",BoldItalic") : QStringLiteral(",Bold"))
                   : (font.Italic ? QStringLiteral(",Italic") : QString());
-    for (const FontEintrag& e : fonts_)
-        if (e.name == name && e.stil == stil && e.charset == font.Charset)
+    for (size_t i = 0; i < fonts_.size(); ++i) {
+        const FontEintrag& e = fonts_[i];
+        if (e.name == name && e.stil == stil && e.charset == font.Charset) {
+            schriftWahlen_.push_back({font.Name, font.Bold, font.Italic, font.Charset, i});
             return e;
+        }
+    }
 
     const int index = static_cast<int>(fonts_.size());
     QByteArray puffer;
@@ -468,12 +489,14 @@ const TPdfBox::FontEintrag& TPdfBox::Schrift(const TPdfFont& font) {
               "\n>>\nendobj\n";
     Schreibe(puffer);
     fonts_.push_back({name, stil, font.Charset, metrik, objekt});
+    schriftWahlen_.push_back({font.Name, font.Bold, font.Italic, font.Charset, fonts_.size() - 1});
     return fonts_.back();
 }
 
-void TPdfBox::Inhalt(const QByteArray& zeile) {
-    inhalt_ += zeile;
-    inhalt_ += '\n';
+void TPdfBox::Punkt(double x, double y) {
+    PdfZahlAnhaengen(inhalt_, x * K());
+    inhalt_ += ' ';
+    PdfZahlAnhaengen(inhalt_, (pageHeight_ - y) * K());
 }
 
 } // namespace report

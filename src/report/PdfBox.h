@@ -133,8 +133,13 @@ private:
     TPdfGrid& GridFuer(const QString& name);
     void Linie(const TPdfPen& stift, int x1, int y1, int x2, int y2);
     void StiftZeilen(const TPdfPen& stift);
+    // "x y w h re" and the operator, for a rectangle with its top left corner at (x, y).
+    void RechteckZeile(int x, int y, int breite, int hoehe, char op);
     void ZelleEinzeilig(const TPdfGrid& grid, const TColDef& spalte, const TRowDef& zeile,
-                        QString text);
+                        const QString& text);
+    // The content lines of a text in the font table's entry index, from its bytes in the file's
+    // code page.
+    void TextZeilen(int index, const PdfSchriftMetrik& m, int x, int y, QByteArrayView bytes);
     void ZelleUmbrechend(const TPdfGrid& grid, const TColDef& spalte, const TRowDef& zeile,
                          const QString& text);
     int ZelleX(const TPdfGrid& grid, const TColDef& spalte, int breite) const;
@@ -232,16 +237,16 @@ private:
     QString AufgeloesterName() const;
 
     void Schreibe(const QByteArray& bytes);
+    void Schreibe(const char* bytes, qint64 laenge);
     int NeuesObjekt(QByteArray& puffer);
     void ReserviertesObjekt(int nummer, QByteArray& puffer);
     QByteArray Referenz(int nummer) const;
     void SchreibeSeite();
     void BeginneSeite();
     const FontEintrag& Schrift(const TPdfFont& font);
-    void Inhalt(const QByteArray& zeile);
     double K() const { return lengthUnit_ == luTenth ? 72.0 / 254.0 : 1.0; }
-    QByteArray X(double x) const { return PdfZahl(x * K()); }
-    QByteArray Y(double y) const { return PdfZahl((pageHeight_ - y) * K()); }
+    // A point of the caller in PDF points, appended to the content as "x y".
+    void Punkt(double x, double y);
 
     QString fileName_;
     QString title_;
@@ -272,8 +277,19 @@ private:
     std::vector<int> seiten_;
     int seite_ = 0;
     TPrinterOrientation dokumentOrientierung_ = poPortrait;
-    QByteArray inhalt_;
+    PdfPuffer inhalt_; // the current page's content lines, each with its line feed
     std::vector<FontEintrag> fonts_;
+    // The fonts of the drawing state already looked up in this document, by the state's own
+    // name (any case), style and character set; valid while the metric registry stays as it was.
+    struct SchriftWahl {
+        QString name;
+        bool fett;
+        bool kursiv;
+        int charset;
+        size_t eintrag;
+    };
+    std::vector<SchriftWahl> schriftWahlen_;
+    int schriftStand_ = 0;
 
     TPdfCanvas canvas_;
 };

@@ -21,11 +21,17 @@ int Punktgroesse(const TPdfFont& font) {
 }
 
 // The advance widths of the bytes, in thousandths of an em.
-long long Breitensumme(const PdfSchriftMetrik& m, const QByteArray& bytes) {
+long long Breitensumme(const PdfSchriftMetrik& m, QByteArrayView bytes) {
     long long summe = 0;
     for (const char c : bytes)
         summe += m.Breite(static_cast<unsigned char>(c));
     return summe;
+}
+
+// A measure in thousandths of an em at a size in points, in the document's unit (k per point).
+int Mass(long long tausendstel, int groesse, double k) {
+    const double punkte = tausendstel * groesse / 1000.0;
+    return Gerundet(punkte / k);
 }
 
 bool Strich(const TPdfPen& stift) {
@@ -53,32 +59,51 @@ bool TPdfCanvas::DarfZeichnen() {
 void TPdfCanvas::TextOut(int x, int y, const QString& text) {
     if (!DarfZeichnen())
         return;
+    const auto& eintrag = box_.Schrift(zustand_.Font);
+    TextZeilen(static_cast<int>(&eintrag - box_.fonts_.data()), *eintrag.metrik, x, y,
+               platform::TextNachAnsi(text));
+}
+
+void TPdfCanvas::TextZeilen(int index, const PdfSchriftMetrik& m, int x, int y,
+                            QByteArrayView bytes) {
     const TPdfFont& font = zustand_.Font;
-    const auto& eintrag = box_.Schrift(font);
-    const PdfSchriftMetrik& m = *eintrag.metrik;
-    const int index = static_cast<int>(&eintrag - box_.fonts_.data());
     const int s = Punktgroesse(font);
     const double k = box_.K();
-    const QByteArray bytes = platform::TextNachAnsi(text);
     const double grundlinie = (box_.pageHeight_ - y) * k - s * m.ascent / 1000.0;
+    PdfPuffer& aus = box_.inhalt_;
 
-    box_.Inhalt("BT");
-    box_.Inhalt("/F" + QByteArray::number(index) + " " + QByteArray::number(s) + " Tf");
-    box_.Inhalt(PdfFarbwerte(font.Color) + "rg");
-    box_.Inhalt(box_.X(x) + " " + PdfZahl(grundlinie) + " Td");
-    box_.Inhalt(PdfTextBytes(bytes) + " Tj");
-    box_.Inhalt("ET");
+    aus += "BT\n/F";
+    PdfGanzzahlAnhaengen(aus, index);
+    aus += ' ';
+    PdfGanzzahlAnhaengen(aus, s);
+    aus += " Tf\n";
+    PdfFarbwerteAnhaengen(aus, font.Color);
+    aus += "rg\n";
+    PdfZahlAnhaengen(aus, x * k);
+    aus += ' ';
+    PdfZahlAnhaengen(aus, grundlinie);
+    aus += " Td\n";
+    PdfTextBytesAnhaengen(aus, bytes);
+    aus += " Tj\nET\n";
 
     if (!font.Underline && !font.StrikeOut)
         return;
     const double links = x * k;
     const double rechts = links + Breitensumme(m, bytes) * s / 1000.0;
     auto linie = [&](int position, int dicke) {
-        const QByteArray hoehe = PdfZahl(grundlinie + s * position / 1000.0);
-        box_.Inhalt(PdfFarbwerte(font.Color) + "RG");
-        box_.Inhalt("[]0 d");
-        box_.Inhalt(PdfZahl(s * dicke / 1000.0) + " w");
-        box_.Inhalt(PdfZahl(links) + " " + hoehe + " m " + PdfZahl(rechts) + " " + hoehe + " l S");
+        const double hoehe = grundlinie + s * position / 1000.0;
+        PdfFarbwerteAnhaengen(aus, font.Color);
+        aus += "RG\n[]0 d\n";
+        PdfZahlAnhaengen(aus, s * dicke / 1000.0);
+        aus += " w\n";
+        PdfZahlAnhaengen(aus, links);
+        aus += ' ';
+        PdfZahlAnhaengen(aus, hoehe);
+        aus += " m ";
+        PdfZahlAnhaengen(aus, rechts);
+        aus += ' ';
+        PdfZahlAnhaengen(aus, hoehe);
+        aus += " l S\n";
     };
     if (font.Underline)
         linie(m.unterstrichPosition, m.unterstrichDicke);
@@ -87,10 +112,14 @@ void TPdfCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 void TPdfCanvas::StiftZeilen(const TPdfPen& stift) {
-    box_.Inhalt(PdfFarbwerte(stift.Color) + "RG");
-    box_.Inhalt(stift.Style == psSolid ? QByteArrayLiteral("[]0 d")
-                                       : QByteArrayLiteral("[3 3]0 d"));
-    box_.Inhalt(PdfZahl(stift.Width * box_.K()) + " w");
+    PdfPuffer& aus = box_.inhalt_;
+    PdfFarbwerteAnhaengen(aus, stift.Color);
+    if (stift.Style == psSolid)
+        aus += "RG\n[]0 d\n";
+    else
+        aus += "RG\n[3 3]0 d\n";
+    PdfZahlAnhaengen(aus, stift.Width * box_.K());
+    aus += " w\n";
 }
 
 void TPdfCanvas::Linie(const TPdfPen& stift, int x1, int y1, int x2, int y2) {
@@ -98,8 +127,10 @@ void TPdfCanvas::Linie(const TPdfPen& stift, int x1, int y1, int x2, int y2) {
     stiftY_ = y1;
     if (Strich(stift)) {
         StiftZeilen(stift);
-        box_.Inhalt(box_.X(x1) + " " + box_.Y(y1) + " m");
-        box_.Inhalt(box_.X(x2) + " " + box_.Y(y2) + " l S");
+        box_.Punkt(x1, y1);
+        box_.inhalt_ += " m\n";
+        box_.Punkt(x2, y2);
+        box_.inhalt_ += " l S\n";
     }
     stiftX_ = x2;
     stiftY_ = y2;
@@ -122,14 +153,27 @@ void TPdfCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const bool umranden = Strich(stift);
     if (!fuellen && !umranden)
         return;
-    if (fuellen)
-        box_.Inhalt(PdfFarbwerte(zustand_.Brush.Color) + "rg");
+    PdfPuffer& aus = box_.inhalt_;
+    if (fuellen) {
+        PdfFarbwerteAnhaengen(aus, zustand_.Brush.Color);
+        aus += "rg\n";
+    }
     if (umranden)
         StiftZeilen(stift);
+    RechteckZeile(x1, y1, x2 - x1, y2 - y1, fuellen && umranden ? 'B' : fuellen ? 'f' : 'S');
+}
+
+void TPdfCanvas::RechteckZeile(int x, int y, int breite, int hoehe, char op) {
     const double k = box_.K();
-    const char* op = fuellen && umranden ? "B" : fuellen ? "f" : "S";
-    box_.Inhalt(box_.X(x1) + " " + box_.Y(y2) + " " + PdfZahl((x2 - x1) * k) + " " +
-                PdfZahl((y2 - y1) * k) + " re " + op);
+    PdfPuffer& aus = box_.inhalt_;
+    box_.Punkt(x, y + hoehe);
+    aus += ' ';
+    PdfZahlAnhaengen(aus, breite * k);
+    aus += ' ';
+    PdfZahlAnhaengen(aus, hoehe * k);
+    aus += " re ";
+    aus += op;
+    aus += '\n';
 }
 
 void TPdfCanvas::MoveTo(int x, int y) {
@@ -149,18 +193,16 @@ int TPdfCanvas::TextWidth(const QString& text) {
     if (!DarfZeichnen())
         return 1;
     const auto& eintrag = box_.Schrift(zustand_.Font);
-    const double punkte = Breitensumme(*eintrag.metrik, platform::TextNachAnsi(text)) *
-                          Punktgroesse(zustand_.Font) / 1000.0;
-    return Gerundet(punkte / box_.K());
+    return Mass(Breitensumme(*eintrag.metrik, platform::TextNachAnsi(text)),
+                Punktgroesse(zustand_.Font), box_.K());
 }
 
 int TPdfCanvas::TextHeight(const QString&) {
     if (!DarfZeichnen())
         return 1;
     const auto& eintrag = box_.Schrift(zustand_.Font);
-    const double punkte =
-        (eintrag.metrik->ascent + eintrag.metrik->descent) * Punktgroesse(zustand_.Font) / 1000.0;
-    return Gerundet(punkte / box_.K());
+    return Mass(eintrag.metrik->ascent + eintrag.metrik->descent, Punktgroesse(zustand_.Font),
+                box_.K());
 }
 
 // --- grids ------------------------------------------------------------------------------------
@@ -241,13 +283,12 @@ void TPdfCanvas::AddGridRow(const QString& name, int height) {
     if (!box_.offen_)
         return;
 
-    const double k = box_.K();
     for (const TColDef& spalte : grid.Cols) {
         if (spalte.Brush.Style == bsClear || spalte.Width <= 0 || height <= 0)
             continue;
-        box_.Inhalt(PdfFarbwerte(spalte.Brush.Color) + "rg");
-        box_.Inhalt(box_.X(spalte.X) + " " + box_.Y(zeile.Y + height) + " " +
-                    PdfZahl(spalte.Width * k) + " " + PdfZahl(height * k) + " re f");
+        PdfFarbwerteAnhaengen(box_.inhalt_, spalte.Brush.Color);
+        box_.inhalt_ += "rg\n";
+        RechteckZeile(spalte.X, zeile.Y, spalte.Width, height, 'f');
     }
     // A row of height 0 is the bottom rule of a table: no vertical lines, only the rule.
     if (height > 0)
@@ -297,15 +338,26 @@ int ZelleY(const TPdfGrid& grid, const TColDef& spalte, const TRowDef& zeile, in
 } // namespace
 
 void TPdfCanvas::ZelleEinzeilig(const TPdfGrid& grid, const TColDef& spalte, const TRowDef& zeile,
-                                QString text) {
-    const int w = TextWidth(text);
+                                const QString& text) {
+    // Measured, shortened and drawn from one conversion: every character is one byte of the
+    // code page, so taking a byte off the end takes off the character.
+    const auto& eintrag = box_.Schrift(zustand_.Font);
+    const PdfSchriftMetrik& m = *eintrag.metrik;
+    const int s = Punktgroesse(zustand_.Font);
+    const double k = box_.K();
+    QByteArray bytes = platform::TextNachAnsi(text);
+    long long summe = Breitensumme(m, bytes);
+    const int w = Mass(summe, s, k);
     const int x = ZelleX(grid, spalte, w);
     if (x + w > spalte.X + spalte.Width - grid.Inset) {
         const int platz = spalte.Width - 2 * grid.Inset;
-        while (!text.isEmpty() && TextWidth(text) > platz)
-            text.chop(1);
+        while (!bytes.isEmpty() && Mass(summe, s, k) > platz) {
+            summe -= m.Breite(static_cast<unsigned char>(bytes.back()));
+            bytes.chop(1);
+        }
     }
-    TextOut(x, ZelleY(grid, spalte, zeile, TextHeight(text)), text);
+    const int y = ZelleY(grid, spalte, zeile, Mass(m.ascent + m.descent, s, k));
+    TextZeilen(static_cast<int>(&eintrag - box_.fonts_.data()), m, x, y, bytes);
 }
 
 void TPdfCanvas::ZelleUmbrechend(const TPdfGrid& grid, const TColDef& spalte, const TRowDef& zeile,

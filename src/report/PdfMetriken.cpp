@@ -10,6 +10,11 @@ std::vector<PdfSchriftMetrik>& Registrierte() {
     return liste;
 }
 
+int& Stand() {
+    static int stand = 0;
+    return stand;
+}
+
 bool GleicherName(const PdfSchriftMetrik& m, QStringView name) {
     return name.compare(QString::fromLatin1(m.name), Qt::CaseInsensitive) == 0;
 }
@@ -35,6 +40,7 @@ const PdfSchriftMetrik* SucheSchriftMetrik(QStringView name, bool fett, bool kur
 }
 
 void RegistriereSchriftMetrik(const PdfSchriftMetrik& metrik) {
+    ++Stand();
     for (PdfSchriftMetrik& m : Registrierte())
         if (m.fett == metrik.fett && m.kursiv == metrik.kursiv &&
             GleicherName(m, QString::fromLatin1(metrik.name))) {
@@ -45,7 +51,12 @@ void RegistriereSchriftMetrik(const PdfSchriftMetrik& metrik) {
 }
 
 void VergissRegistrierteSchriften() {
+    ++Stand();
     Registrierte().clear();
+}
+
+int SchriftMetrikStand() {
+    return Stand();
 }
 
 } // namespace report

@@ -43,6 +43,8 @@ const PdfSchriftMetrik* SucheSchriftMetrik(QStringView name, bool fett, bool kur
 void RegistriereSchriftMetrik(const PdfSchriftMetrik& metrik);
 // Removes every registered font, leaving the built-in ones.
 void VergissRegistrierteSchriften();
+// Changes whenever a font is registered or forgotten: a lookup made at the same state still holds.
+int SchriftMetrikStand();
 
 namespace metrikdaten {
 extern const PdfSchriftMetrik Eingebaute[];

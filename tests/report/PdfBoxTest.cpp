@@ -60,12 +60,7 @@ TEST(PdfBox, EinTextDokumentObjekteXrefUndTrailer) {
                                "\n%%EOF\n";
     EXPECT_TRUE(pdf.endsWith(schluss)) << pdf.right(200).constData();
 
-    // Apart from the identifier, which holds letters of the path, the file is the golden one.
-    QByteArray ohneKennung = pdf;
-    ohneKennung.replace(kennung, "KENNUNG");
-    const QByteArray golden = testsupport::Fixture(QStringLiteral("pdf-ein-text.pdf"));
-    EXPECT_EQ(ohneKennung.left(xref), golden.left(xref));
-    EXPECT_EQ(ohneKennung.mid(xref), golden.mid(golden.lastIndexOf("\nxref\n") + 1));
+    GleichDerVorlage(pfad, QStringLiteral("pdf-ein-text.pdf"));
     PruefeMitQpdf(pfad);
 }
 

@@ -378,3 +378,75 @@ TEST(PdfGrid, NeueSeiteLeertDieZeilen) {
     EXPECT_EQ(Fehlertext([&] { c.GridCellText(QStringLiteral("G"), 0, {}, 0); }),
               "Invalid cell: G(0,0)");
 }
+
+TEST(PdfCanvas, GemischtesDokumentBleibtByteFuerByte) {
+    // Every drawing path once or more on two pages; the fixture holds the bytes the writer has
+    // always written for it, so work on the writer's speed cannot change its output unnoticed.
+    Uhrzeit uhrzeit;
+    const QString pfad = testsupport::AusgabePfad(QStringLiteral("pdf-gemischt.pdf"));
+    TPdfBox box;
+    box.SetFileName(pfad);
+    box.SetTitle(QStringLiteral("Gemischt (1)"));
+    box.BeginDoc();
+    TPdfCanvas& c = box.Canvas();
+    const PdfFarbe farben[] = {clBlack, clSilver, clRed, clBlue, {1, 128, 254}, {300, -5, 77}};
+    for (int i = 0; i < 6; ++i) {
+        c.Font().Name = i % 2 ? QStringLiteral("Courier New") : QStringLiteral("arial");
+        c.Font().Size = i == 5 ? -12 : 7 + i;
+        c.Font().Bold = i % 3 == 1;
+        c.Font().Italic = i == 4;
+        c.Font().Underline = i % 2 == 0;
+        c.Font().StrikeOut = i >= 3;
+        c.Font().Color = farben[i];
+        c.TextOut(100 + 7 * i, 150 + 60 * i, QStringLiteral("Grüße (a\\b)\t€ Ω %1").arg(-i));
+    }
+    c.Font() = TPdfFont{};
+    const struct {
+        TBrushStyle pinsel;
+        TPenStyle stift;
+        int breite;
+    } rechtecke[] = {{bsSolid, psSolid, 1},
+                     {bsSolid, psClear, 1},
+                     {bsClear, psDash, 3},
+                     {bsClear, psSolid, 0},
+                     {bsSolid, psDot, 2}};
+    for (int i = 0; i < 5; ++i) {
+        c.Brush() = {farben[i + 1], rechtecke[i].pinsel};
+        c.Pen() = {farben[i], rechtecke[i].stift, rechtecke[i].breite};
+        c.Rectangle(1500 - 50 * i, 700 + 40 * i, 1300 + 30 * i, 660 + 40 * i);
+        c.Rectangle(1700, 700 + 40 * i, 1700, 730 + 40 * i); // flat: a line
+        c.MoveTo(-10 + i, 1000);
+        c.LineTo(2110 - i, 1010 + i * 13);
+    }
+    c.Pen() = TPdfPen{};
+    c.Brush() = TPdfBrush{};
+
+    // A table with filled, outlined and clear columns, every alignment, a shortened and a
+    // wrapped cell, on both pages; its rows are placed anew after the page break.
+    c.DefineGrid(QStringLiteral("T"), 2, 5);
+    for (int s = 0; s < 6; ++s) {
+        c.Brush() = {farben[s], s % 2 ? bsClear : bsSolid};
+        c.Pen() = {farben[5 - s], s == 4 ? psClear : psSolid, s % 3};
+        c.AddGridColumn(QStringLiteral("T"), 150 + 20 * s, s % 3, (s + 1) % 3, s == 5);
+    }
+    c.AddGridColumn(QStringLiteral("T"), 0, 0, 0, false);
+    c.Pen() = TPdfPen{};
+    c.Brush() = TPdfBrush{};
+    for (int seite = 0; seite < 2; ++seite) {
+        c.SetGridPosition(QStringLiteral("T"), 0, 1200);
+        for (int r = 0; r < 4; ++r) {
+            c.AddGridRow(QStringLiteral("T"), 45 + 30 * (r % 2));
+            for (int s = 0; s < 6; ++s)
+                c.GridCellText(QStringLiteral("T"), s,
+                               s == 5 ? QStringLiteral("ein Text, der umbrochen wird %1").arg(r)
+                                      : QStringLiteral("WWWWWWW").left(r + s) + QString::number(r),
+                               r);
+        }
+        c.AddGridRow(QStringLiteral("T"), 0);
+        if (seite == 0)
+            box.NewPage();
+    }
+    box.EndDoc();
+    PruefeMitQpdf(pfad);
+    GleichDerVorlage(pfad, QStringLiteral("pdf-gemischt.pdf"));
+}

@@ -4,7 +4,11 @@
 #include "report/PdfPapier.h"
 
 #include <QSet>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <random>
+#include <vector>
 
 using namespace report;
 
@@ -30,6 +34,38 @@ TEST(PdfFormat, ZahlHoechstensDreiStellenOhneNullen) {
         EXPECT_EQ(PdfZahl(f.wert), QByteArray(f.text)) << f.wert;
 }
 
+TEST(PdfFormat, ZahlWieGerundetUndAusgeschrieben) {
+    // The writer rounds and prints its numbers by hand; here the library's rounding and Qt's
+    // number text say what they must give: page coordinates, exact half thousandths, and large
+    // values up to where a double no longer has a fraction.
+    auto erwartet = [](double wert) {
+        const long long t = std::llround(wert * 1000.0);
+        if (t == 0)
+            return QByteArray("0");
+        QByteArray text = QByteArray::number(std::abs(t) / 1000) + '.' +
+                          QByteArray::number(std::abs(t) % 1000).rightJustified(3, '0');
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+        return t < 0 ? '-' + text : text;
+    };
+    std::mt19937_64 zufall(25);
+    std::uniform_real_distribution<double> seite(-3000.0, 3000.0);
+    std::vector<double> werte;
+    for (int i = 0; i < 200000; ++i)
+        werte.push_back(seite(zufall));
+    for (int i = -5000; i <= 5000; ++i) {
+        werte.push_back((2 * i + 1) / 2000.0); // x.xxx5
+        werte.push_back(i * 72.0 / 254.0);     // every tenth of a millimetre on a page
+    }
+    for (const double gross : {1e9, 123456789012.3456, 4503599627370.4995, 4.5e15, 9.2e15})
+        for (const double wert : {gross, -gross, std::nextafter(gross, 0.0)})
+            werte.push_back(wert);
+    for (const double wert : werte)
+        ASSERT_EQ(PdfZahl(wert), erwartet(wert)) << std::setprecision(17) << wert;
+}
+
 TEST(PdfFormat, FarbeJeKomponenteDurch255MitBlank) {
     EXPECT_EQ(PdfFarbwerte(clSilver), "0.753 0.753 0.753 ");
     EXPECT_EQ(PdfFarbwerte(clBlack), "0 0 0 ");
@@ -49,6 +85,8 @@ TEST(PdfFormat, TextEscapedUndInWindows1252) {
         {QStringLiteral("ÄÖÜäöü€"), QByteArray("(\xC4\xD6\xDC\xE4\xF6\xFC\x80)")},
         {QStringLiteral("Ω"), QByteArray("(?)")},
         {QString(), QByteArray("()")},
+        // Longer than the buffer starts with.
+        {QString(9000, u'x') + QStringLiteral("(\n"), "(" + QByteArray(9000, 'x') + "\\(\\n)"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(PdfText(f.text), f.bytes) << f.text.toStdString();

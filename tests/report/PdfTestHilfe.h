@@ -9,10 +9,12 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -115,10 +117,32 @@ inline QString TextVonPdf(const QString& pfad, const QStringList& extra = {}) {
     return QString::fromUtf8(lauf.ausgabe);
 }
 
-// A clock that stands still at 24 March 2016, 19:05:00, for as long as the object lives.
+inline QDateTime Testzeit() {
+    return QDateTime(QDate(2016, 3, 24), QTime(19, 5, 0));
+}
+
+// A clock that stands still at Testzeit, for as long as the object lives.
 struct Uhrzeit {
-    testsupport::FesteUhr uhr{QDateTime(QDate(2016, 3, 24), QTime(19, 5, 0))};
+    testsupport::FesteUhr uhr{Testzeit()};
 };
+
+// The file at pfad, written under Uhrzeit, is byte for byte the fixture of that name. Only the
+// document identifier differs, as it holds letters of the path: the fixture has "KENNUNG".
+inline void GleichDerVorlage(const QString& pfad, const QString& vorlage) {
+    const QByteArray kennung =
+        report::TPdfBox::Dokumentkennung(Testzeit(), QFileInfo(pfad).absoluteFilePath()).toLatin1();
+    QByteArray pdf = Lies(pfad);
+    pdf.replace(kennung, "KENNUNG");
+    const QByteArray golden = testsupport::Fixture(vorlage);
+    qsizetype gleich = 0;
+    while (gleich < pdf.size() && gleich < golden.size() && pdf[gleich] == golden[gleich])
+        ++gleich;
+    EXPECT_EQ(pdf.size(), golden.size()) << vorlage.toStdString();
+    EXPECT_EQ(gleich, golden.size())
+        << "first difference at byte " << gleich
+        << "\nwritten: " << pdf.mid(std::max<qsizetype>(0, gleich - 60), 120).constData()
+        << "\nfixture: " << golden.mid(std::max<qsizetype>(0, gleich - 60), 120).constData();
+}
 
 inline QString Fehlertext(const std::function<void()>& aufruf) {
     try {
