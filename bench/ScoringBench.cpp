@@ -1,5 +1,6 @@
 // Multiauswertung over logs of 10 000 and 100 000 QSOs: every saved QSO reruns it over the whole
-// log, so its cost must grow linearly.
+// log, so its cost must grow linearly. The checks before the log is sent in, over the same logs.
+#include "scoring/Einsendepruefung.h"
 #include "scoring/Multiauswertung.h"
 
 #include <benchmark/benchmark.h>
@@ -32,10 +33,7 @@ core::LogSpalten ZufallsLog(int anzahl) {
     return log;
 }
 
-void BM_Multiauswertung(benchmark::State& state) {
-    core::LogSpalten log = ZufallsLog(static_cast<int>(state.range(0)));
-    core::IniRecord station;
-    station.FDmanagerDOK = QStringLiteral("K32");
+core::SonderListen Listen() {
     core::SonderListen listen;
     QStringList doks, calls;
     for (int i = 0; i < 50; ++i) {
@@ -44,6 +42,14 @@ void BM_Multiauswertung(benchmark::State& state) {
     }
     listen.SonderDOKListe.Setzen(doks);
     listen.SonderCallListe.Setzen(calls);
+    return listen;
+}
+
+void BM_Multiauswertung(benchmark::State& state) {
+    core::LogSpalten log = ZufallsLog(static_cast<int>(state.range(0)));
+    core::IniRecord station;
+    station.FDmanagerDOK = QStringLiteral("K32");
+    const core::SonderListen listen = Listen();
     for (auto _ : state) {
         const auto a = scoring::Multiauswertung(log, station, listen);
         benchmark::DoNotOptimize(a.Punkte);
@@ -55,6 +61,37 @@ BENCHMARK(BM_Multiauswertung)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// Duplicates are found through a hash, the median by selection: the cost grows with the log's
+// length. The random log has many duplicates and odd bands, so the lines are many, as in the
+// worst evening.
+void BM_Einsendepruefung(benchmark::State& state) {
+    const int anzahl = static_cast<int>(state.range(0));
+    core::LogSpalten log = ZufallsLog(anzahl);
+    std::mt19937 zufall(815);
+    for (int i = 0; i < anzahl; ++i) {
+        log.SpalteDatum[i] =
+            zufall() % 100 == 0 ? QStringLiteral("15.10.2026") : QStringLiteral("14.10.2026");
+        const int minute = 17 * 60 + static_cast<int>(zufall() % 400);
+        log.SpalteZeit[i] = QStringLiteral("%1:%2:00")
+                                .arg(minute / 60, 2, 10, QChar(u'0'))
+                                .arg(minute % 60, 2, 10, QChar(u'0'));
+    }
+    core::IniRecord station;
+    station.Stationscall = QStringLiteral("DA0XYZ");
+    station.FDmanagerDOK = QStringLiteral("K32");
+    const core::SonderListen listen = Listen();
+    for (auto _ : state) {
+        const auto b = scoring::Einsendepruefung(log, station, listen, {});
+        benchmark::DoNotOptimize(b.zeilen.size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Einsendepruefung)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 
 } // namespace
 

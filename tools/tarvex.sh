@@ -20,7 +20,7 @@ pakete=(
   libmspack-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils xvfb xauth
-  desktop-file-utils dpkg-dev file
+  desktop-file-utils dpkg-dev file xdg-utils
   cups libhamlib-utils
   clang libclang-rt-14-dev
 )

@@ -5,6 +5,7 @@
 #include "core/LogDatei.h"
 #include "core/LogKorrektur.h"
 #include "support/AbbrechendeGeraete.h"
+#include "support/NurLesbar.h"
 #include "support/TestUmgebung.h"
 
 #include <QDir>
@@ -373,25 +374,7 @@ TEST(Korrektur, ChecksBeforeAnythingIsWritten) {
     EXPECT_TRUE(s.Datei().contains("\r\n1;24.03.2026;19:07:00;QA1AA;"));
 }
 
-namespace {
-// Mounts a small file system on `ordner` holding `log` as LOG.TXT and makes it read-only; for
-// anyone but root a folder without write permission does the same.
-bool NurLesbar(const QString& ordner, const QByteArray& log) {
-    QDir().mkpath(ordner);
-    const QByteArray pfad = QFile::encodeName(ordner);
-    if (geteuid() != 0) {
-        QFile f(ordner + "/LOG.TXT");
-        return f.open(QIODevice::WriteOnly) && f.write(log) == log.size() &&
-               (f.close(), QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner));
-    }
-    if (::mount("tarvex", pfad.constData(), "tmpfs", 0, "size=1m") != 0)
-        return false;
-    QFile f(ordner + "/LOG.TXT");
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(log) == log.size();
-    f.close();
-    return ok && ::mount("tarvex", pfad.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-}
-} // namespace
+using testsupport::NurLesbar;
 
 // Every way the rewrite can fail: the message, and neither the file nor the state changed.
 TEST(Korrektur, AFailedRewriteChangesNothing) {
