@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -334,6 +335,14 @@ bool TLogForm::DateiTaste(QObject* objekt, QKeyEvent* taste) {
     }
     if (TabbedNotebook1->currentIndex() == 0) {
         menuBar()->setActiveAction(Datei->menuAction());
+        // A menu opened by its letter starts on its first item, as a click on the menu bar
+        // followed by Down does: the arrow keys then reach each item where the operator expects.
+        const QList<QAction*> eintraege = Datei->actions();
+        const auto erster = std::find_if(eintraege.begin(), eintraege.end(), [](QAction* a) {
+            return a->isVisible() && a->isEnabled() && !a->isSeparator();
+        });
+        if (Datei->isVisible() && erster != eintraege.end())
+            Datei->setActiveAction(*erster);
     } else {
         TabbedNotebook1->setCurrentIndex(0);
         FokusAuf(CallMaskEdit);
