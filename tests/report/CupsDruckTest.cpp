@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
@@ -20,14 +21,12 @@ namespace {
 
 class CupsDruckTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { cups = new CupsTestDrucker; }
-    static void TearDownTestSuite() {
-        delete cups;
-        cups = nullptr;
-    }
+    // The scheduler the program's main started before any test.
+    static void SetUpTestSuite() { cups = CupsTestDrucker::Laufend(); }
     // Only where a scheduler cannot be started at all (not as root) is the test skipped; as
     // root, as in CI, a scheduler that does not come up is a failure.
     void SetUp() override {
+        ASSERT_NE(cups, nullptr) << "the program's main starts the scheduler";
         if (cups->Bereit())
             return;
         if (geteuid() == 0)
@@ -41,6 +40,8 @@ protected:
 CupsTestDrucker* CupsDruckTest::cups = nullptr;
 
 TEST_F(CupsDruckTest, StandarddruckerIstDieTestwarteschlange) {
+    // Also where the machine's own scheduler runs with a default of its own.
+    EXPECT_EQ(QPrinterInfo::defaultPrinter().printerName(), cups->Warteschlange());
     // The queue's A4 sheet with a border of 12 points, at Qt's printer resolution.
     const auto d = platform::Drucker::Instanz().Standarddrucker(false);
     ASSERT_TRUE(d.has_value());
