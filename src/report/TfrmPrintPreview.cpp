@@ -1,6 +1,7 @@
 #include "report/TfrmPrintPreview.h"
 
 #include "core/Kontest.h"
+#include "platform/Drucker.h"
 #include "platform/Meldungen.h"
 #include "platform/Version.h"
 #include "report/PagePrinter.h"
@@ -257,8 +258,22 @@ void TfrmPrintPreview::ZoomAnzeigen() {
     lblZoomfaktor->setText(QStringLiteral(" %1% ").arg(PagePrinter1->ZoomPercent()));
 }
 
+// The printer service speaks English inside the engine; the operator reads in German what
+// happened and what to do. The preview stays open either way.
 void TfrmPrintPreview::ToolbarButton1Click() {
-    PagePrinter1->Print();
+    auto& meldungen = platform::Meldungen::Instanz();
+    try {
+        PagePrinter1->Print();
+    } catch (const platform::KeinStandarddrucker&) {
+        meldungen.Warnung(QString::fromUtf8(KeinDruckerText));
+    } catch (const platform::DruckAbgelehnt& f) {
+        const char* grund = "Der Auftrag konnte nicht an ihn übergeben werden.";
+        if (f.Wo() == platform::DruckAbgelehnt::Schritt::Beginn)
+            grund = "Der Druck konnte nicht beginnen.";
+        else if (f.Wo() == platform::DruckAbgelehnt::Schritt::NeueSeite)
+            grund = "Er nahm keine weitere Seite an.";
+        meldungen.Warnung(QString::fromUtf8(AbgelehntText) + QString::fromUtf8(grund));
+    }
 }
 
 void TfrmPrintPreview::btnPagePrevClick() {

@@ -3,9 +3,11 @@
 #include "SeitendruckerTestHilfe.h"
 
 #include "core/Kontest.h"
+#include "crash/TarvexAnwendung.h"
 #include "report/TfrmPrintPreview.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -222,6 +224,51 @@ TEST(Druckprotokoll, KnoepfeDerVorschau) {
     }
     u.fenster->btnFitToWidth->click();
     EXPECT_EQ(u.fenster->lblZoomfaktor->text(), QStringLiteral(" %1% ").arg(u.pp().ZoomPercent()));
+}
+
+// Without a printer, or with one that refuses the job, the operator reads in German what to do;
+// the preview stays open and no error reaches the handler of unexpected errors.
+TEST(Druckprotokoll, DruckenOhneDruckerOderAbgelehntSagtWasZuTunIst) {
+    Umgebung u;
+    QStringList unerwartet;
+    crash::TarvexAnwendung::SetzeAnzeige(
+        [&](const QString& text, const QString&) { unerwartet << text; });
+    u.Qsos(57);
+    u.fenster->show();
+    ASSERT_EQ(u.pp().PageCount(), 2);
+    const auto daten = u.drucker.daten;
+    u.drucker.daten.reset();
+    u.meldungen.Leeren();
+    QTest::mouseClick(u.fenster->ToolbarButton1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(unerwartet.isEmpty()) << unerwartet.join('|').toStdString();
+    ASSERT_EQ(u.meldungen.eintraege.size(), 1u);
+    EXPECT_EQ(u.meldungen.eintraege[0].art, "Warnung");
+    EXPECT_EQ(u.meldungen.eintraege[0].text,
+              "Es ist kein Standarddrucker eingerichtet. Richten Sie einen Drucker ein, oder "
+              "schicken Sie die Auswertung als PDF-Datei („Datei“ → „Auswertung in PDF“).");
+    EXPECT_TRUE(u.drucker.auftraege.empty()) << "no job started";
+    EXPECT_TRUE(u.fenster->isVisible());
+    EXPECT_EQ(u.pp().PageCount(), 2);
+
+    // A printer that takes the first page and refuses the second.
+    u.drucker.daten = daten;
+    u.drucker.nachSeite = [](int seite) {
+        if (seite == 1)
+            throw platform::DruckAbgelehnt(platform::DruckAbgelehnt::Schritt::NeueSeite,
+                                           QStringLiteral("The printer refused a new page"));
+    };
+    u.meldungen.Leeren();
+    QTest::mouseClick(u.fenster->ToolbarButton1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(unerwartet.isEmpty()) << unerwartet.join('|').toStdString();
+    EXPECT_EQ(
+        u.meldungen.Texte(),
+        QStringList{"Der Drucker hat den Auftrag abgelehnt: Er nahm keine weitere Seite an."});
+    ASSERT_EQ(u.drucker.auftraege.size(), 1u);
+    EXPECT_TRUE(u.drucker.auftraege[0].abgebrochen);
+    EXPECT_TRUE(u.fenster->isVisible());
+    crash::TarvexAnwendung::SetzeAnzeige({});
 }
 
 TEST(Druckprotokoll, DruckenGehtAnDenStandarddrucker) {
