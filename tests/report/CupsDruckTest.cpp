@@ -1,5 +1,7 @@
 // Printing for real: the page printer sends its pages through Qt Print Support to a CUPS queue of
 // the test's own, whose backend keeps the job as the PDF it receives; pdftotext reads it back.
+#include "PdfWoerter.h"
+
 #include "platform/Drucker.h"
 #include "report/PagePrinter.h"
 #include "support/CupsTestDrucker.h"
@@ -54,31 +56,8 @@ TEST_F(CupsDruckTest, StandarddruckerIstDieTestwarteschlange) {
     EXPECT_EQ(quer->papier, QSize(14033, 9917));
 }
 
-// The word boxes pdftotext finds on a page: text and its box in points.
-struct Wort {
-    QString text;
-    QRectF box;
-};
-
-std::vector<Wort> Woerter(const QString& pdf, int seite) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(seite),
-             QStringLiteral("-l"), QString::number(seite), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    static const QRegularExpression wort(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<Wort> w;
-    auto treffer = wort.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
-    while (treffer.hasNext()) {
-        const auto t = treffer.next();
-        w.push_back(
-            {t.captured(5), QRectF(QPointF(t.captured(1).toDouble(), t.captured(2).toDouble()),
-                                   QPointF(t.captured(3).toDouble(), t.captured(4).toDouble()))});
-    }
-    return w;
-}
+using pdftest::Woerter;
+using pdftest::Wort;
 
 TEST_F(CupsDruckTest, DreiSeitenInZweiKopienWerdenEinAuftrag) {
     TPagePrinter pp;

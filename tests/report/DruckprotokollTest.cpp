@@ -146,6 +146,66 @@ TEST(Druckprotokoll, SummenAnIhrenFestenPlaetzen) {
     EXPECT_EQ(TextAuf(seite, "Summe Multis ").font.family(), QFont("Arial").family());
 }
 
+// Six bands, a portable call and long station data: every text of the page head ends left of the
+// next column's left edge and above the next row; a band list too wide for its column goes on in
+// a second line, and what two lines cannot hold ends with "..".
+TEST(Druckprotokoll, KopfwerteBleibenInIhrenSpalten) {
+    Umgebung u;
+    u.kontest.Ini.Kontestbezeichnung = QStringLiteral("Aktivitätsabend ") + QString(90, u'X');
+    u.kontest.Ini.Stationscall = QStringLiteral("QB/DA0XYZ/MM");
+    u.kontest.Ini.FDmanagerName = QStringLiteral("Erna Beispiel-Mustermann von und zu Limburg");
+    u.kontest.Ini.FDmanagerStr = QStringLiteral("Hauptstraße 1 ") + QString(200, u'h');
+    u.kontest.Ini.FDmanagerOrt = QStringLiteral("12345 Köln");
+    for (const char* band : {"80", "2", "0.70", "40", "10", "160"})
+        u.Qso("QA1AA", "K01", QString::fromLatin1(band));
+    u.fenster->ToolbarBtnAktualisierenClick();
+    ASSERT_EQ(u.pp().PageCount(), 1);
+    const auto x = [&](double mm) { return u.pp().UnitToDevX(mm); };
+    const auto y = [&](double mm) { return u.pp().UnitToDevY(mm); };
+
+    QStringList baender, strasse;
+    int kopfTexte = 0;
+    for (const TextBefehl& t : TexteAuf(u.pp().Page(1))) {
+        if (t.oben.y() >= y(23))
+            continue; // the table
+        ++kopfTexte;
+        const int rechts = t.oben.x() + u.drucker.Textbreite(t.font, t.text);
+        const int unten = t.oben.y() + u.drucker.Metrik(t.font).hoehe;
+        // The column a text starts in, and where the next one begins.
+        double grenze = 200, zeileUnten = 5.2;
+        if (t.oben.y() < y(5.2)) {
+            grenze = t.oben.x() < x(165) ? 165 : 200; // the contest name, then "Seite:"
+        } else {
+            for (const double zeile : {8.0, 13.0, 18.0})
+                if (t.oben.y() >= y(zeile))
+                    zeileUnten = zeile + 5;
+            grenze = t.oben.x() < x(60)    ? 60
+                     : t.oben.x() < x(80)  ? 80
+                     : t.oben.x() < x(122) ? 122
+                                           : 200;
+            if (t.oben.x() >= x(60) && t.oben.x() < x(80) && t.oben.y() >= y(18))
+                baender << t.text;
+            if (t.oben.x() >= x(122) && t.oben.y() >= y(13) && t.oben.y() < y(18))
+                strasse << t.text;
+        }
+        EXPECT_LT(rechts, x(grenze)) << t.text.toStdString();
+        EXPECT_LE(unten, y(zeileUnten)) << t.text.toStdString();
+    }
+    EXPECT_EQ(kopfTexte, 14 + 2) << "two values in two lines";
+    EXPECT_EQ(baender, (QStringList{"80+2+0.70+40+", "10+160"}));
+    ASSERT_EQ(strasse.size(), 2);
+    EXPECT_EQ(strasse[0], "Hauptstraße 1");
+    EXPECT_TRUE(strasse[1].startsWith("hhh") && strasse[1].endsWith("h.."))
+        << strasse[1].toStdString();
+    EXPECT_TRUE(u.Texte(1).contains("QB/DA0XYZ/MM")) << "set smaller, whole";
+    EXPECT_TRUE(u.Texte(1).contains(u.kontest.Ini.FDmanagerName));
+    EXPECT_TRUE(u.Texte(1).contains(u.kontest.Ini.Kontestbezeichnung));
+    // What fits stays where it was, in the head's type.
+    const TextBefehl ort = TextAuf(u.pp().Page(1), "12345 Köln");
+    EXPECT_EQ(ort.oben, QPoint(x(122), y(18)));
+    EXPECT_EQ(ort.font.pixelSize(), TextAuf(u.pp().Page(1), "Ort: ").font.pixelSize());
+}
+
 TEST(Druckprotokoll, EinSsbNimmtDenHinweis) {
     Umgebung u;
     u.Qso("QA1AA", "K01", "80", "PSK");
