@@ -1,5 +1,6 @@
 // The printed log on the test printer: pages, page heads, rows, the totals at their places, the
 // evaluation's numbers, and the preview's buttons with their enabling rules.
+#include "KopfTestDaten.h"
 #include "SeitendruckerTestHilfe.h"
 
 #include "core/Kontest.h"
@@ -151,12 +152,8 @@ TEST(Druckprotokoll, SummenAnIhrenFestenPlaetzen) {
 // a second line, and what two lines cannot hold ends with "..".
 TEST(Druckprotokoll, KopfwerteBleibenInIhrenSpalten) {
     Umgebung u;
-    u.kontest.Ini.Kontestbezeichnung = QStringLiteral("Aktivitätsabend ") + QString(90, u'X');
-    u.kontest.Ini.Stationscall = QStringLiteral("QB/DA0XYZ/MM");
-    u.kontest.Ini.FDmanagerName = QStringLiteral("Erna Beispiel-Mustermann von und zu Limburg");
-    u.kontest.Ini.FDmanagerStr = QStringLiteral("Hauptstraße 1 ") + QString(200, u'h');
-    u.kontest.Ini.FDmanagerOrt = QStringLiteral("12345 Köln");
-    for (const char* band : {"80", "2", "0.70", "40", "10", "160"})
+    kopftest::LangeStationsangaben(u.kontest.Ini);
+    for (const char* band : kopftest::SechsBaender)
         u.Qso("QA1AA", "K01", QString::fromLatin1(band));
     u.fenster->ToolbarBtnAktualisierenClick();
     ASSERT_EQ(u.pp().PageCount(), 1);

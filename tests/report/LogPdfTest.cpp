@@ -1,6 +1,7 @@
 // The PDF evaluation as the operator makes it: the button writes the file beside the program, the
 // message names it, and qpdf and pdftotext read back every page head, every callsign and the
 // totals. Failures write no file and say so.
+#include "KopfTestDaten.h"
 #include "PdfTestHilfe.h"
 #include "PdfWoerter.h"
 
@@ -143,11 +144,8 @@ TEST(LogPdf, ZellenSchneidenWasNichtPasst) {
 // boxes show every word ending left of its column's end; six bands go on in a second line.
 TEST(LogPdf, KopfwerteBleibenInIhrenSpalten) {
     Umgebung u;
-    u.kontest.Ini.Kontestbezeichnung = QStringLiteral("Aktivitätsabend ") + QString(90, u'X');
-    u.kontest.Ini.Stationscall = QStringLiteral("QB/DA0XYZ/MM");
-    u.kontest.Ini.FDmanagerName = QStringLiteral("Erna Beispiel-Mustermann von und zu Limburg");
-    u.kontest.Ini.FDmanagerStr = QStringLiteral("Hauptstraße 1 ") + QString(200, u'h');
-    for (const char* band : {"80", "2", "0.70", "40", "10", "160"})
+    kopftest::LangeStationsangaben(u.kontest.Ini);
+    for (const char* band : kopftest::SechsBaender)
         u.Qso("QA1AA", "K01", QString::fromLatin1(band));
     u.fenster.btnDoPdfClick();
     ASSERT_TRUE(QFileInfo::exists(u.Datei()));
