@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -334,6 +335,14 @@ bool TLogForm::DateiTaste(QObject* objekt, QKeyEvent* taste) {
     }
     if (TabbedNotebook1->currentIndex() == 0) {
         menuBar()->setActiveAction(Datei->menuAction());
+        // A menu opened by its letter starts on its first item, as a click on the menu bar
+        // followed by Down does: the arrow keys then reach each item where the operator expects.
+        const QList<QAction*> eintraege = Datei->actions();
+        const auto erster = std::find_if(eintraege.begin(), eintraege.end(), [](QAction* a) {
+            return a->isVisible() && a->isEnabled() && !a->isSeparator();
+        });
+        if (Datei->isVisible() && erster != eintraege.end())
+            Datei->setActiveAction(*erster);
     } else {
         TabbedNotebook1->setCurrentIndex(0);
         FokusAuf(CallMaskEdit);
@@ -382,9 +391,15 @@ bool TLogForm::AppMessage(QObject* objekt, QKeyEvent* taste) {
 // ---------------------------------------------------------------------------------------------
 // The entry mask
 
+// Blanks before or after the callsign are no part of it: every test and the save take it trimmed,
+// and a field of blanks only is an empty one.
+QString TLogForm::Rufzeichen() const {
+    return core::Getrimmt(CallMaskEdit->Text());
+}
+
 void TLogForm::CallMaskEditEnter() {
     DupeGeprueft = false;
-    EnterSperre = CallMaskEdit->Text().isEmpty();
+    EnterSperre = Rufzeichen().isEmpty();
     if (!ErfassungNachKontest())
         ZeitEdit1->SetzeText(ZeitText());
 }
@@ -392,18 +407,18 @@ void TLogForm::CallMaskEditEnter() {
 void TLogForm::CallMaskEditChange() {
     if (SuchForm)
         SuchForm->PositionPruefen();
-    EnterSperre = CallMaskEdit->Text().isEmpty();
+    EnterSperre = Rufzeichen().isEmpty();
     // An emptied callsign cannot be saved: the buttons wait for the next filled one.
     if (EnterSperre) {
         SpeichernButton->setEnabled(false);
         VerwerfenButton->setEnabled(false);
     }
     if (SuchForm)
-        SuchForm->Armieren(CallMaskEdit->Text());
+        SuchForm->Armieren(Rufzeichen());
 }
 
 void TLogForm::CallMaskEditExit() {
-    if (!CallMaskEdit->Text().isEmpty()) {
+    if (!Rufzeichen().isEmpty()) {
         SpeichernButton->setEnabled(true);
         VerwerfenButton->setEnabled(true);
         SuchTimer->stop();
@@ -419,12 +434,12 @@ void TLogForm::CallMaskEditExit() {
 // when the callsign was refused; the focus is then on its way back to the callsign field.
 bool TLogForm::Rufzeichenregel() {
     bool abgewiesen = false;
-    if (CallMaskEdit->Text().isEmpty()) {
+    if (Rufzeichen().isEmpty()) {
         platform::Meldungen::Instanz().Warnung(
             QStringLiteral("Bitte zuerst ein Rufzeichen eingeben"));
         abgewiesen = true;
     } else if (!DupeGeprueft) {
-        abgewiesen = PruefeDoppelQso(CallMaskEdit->Text());
+        abgewiesen = PruefeDoppelQso(Rufzeichen());
         DupeGeprueft = !abgewiesen;
         if (DupeGeprueft)
             DokVorschlagen();
@@ -534,7 +549,7 @@ void TLogForm::Speichern(bool mitTaste) {
         q.Datum = edtOfflineDatum->Text();
     q.Zeit = mitTaste ? jetzt.time().toString(QStringLiteral("HH:mm:ss"))
                       : ZeitEdit1->Text() + QStringLiteral(":00");
-    q.Call = CallMaskEdit->Text();
+    q.Call = Rufzeichen();
     q.RstAus = RSToutMaskEdit->Text();
     q.DokAus = QSONrOutLabel1->text();
     q.RstEin = RSTinMaskEdit->Text();
@@ -754,7 +769,7 @@ void TLogForm::DokVorschlagen() {
     if (!dokVorschlag_ && !core::Getrimmt(QSONrInMaskEdit->Text()).isEmpty())
         return;
     const std::optional<QString> dok =
-        mnuDokVorschlag->isChecked() ? kontest.Archiv.Dok(CallMaskEdit->Text()) : std::nullopt;
+        mnuDokVorschlag->isChecked() ? kontest.Archiv.Dok(Rufzeichen()) : std::nullopt;
     if (!dok) {
         if (dokVorschlag_) {
             QSONrInMaskEdit->SetzeText(QString());

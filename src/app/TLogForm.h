@@ -165,6 +165,7 @@ private:
     void ModeAnwenden(core::Betriebsart art);
     void ModeNeuAnwenden(); // testing SSB, CW, FM, PSK, RTTY, SSTV
     void Speichern(bool mitTaste);
+    QString Rufzeichen() const; // the callsign field's text, trimmed
     bool Rufzeichenregel();
     void RapportBetreten(widgets::TMaskEdit* feld);
     void ZeigeAuswertung(const core::Auswertung& a);

@@ -83,7 +83,8 @@ Kontest::LogStart Kontest::LogLaden() {
     return s;
 }
 
-Kontest::Pruefung Kontest::RufzeichenPruefen(const QString& call) const {
+Kontest::Pruefung Kontest::RufzeichenPruefen(const QString& eingabe) const {
+    const QString call = Getrimmt(eingabe);
     if (!PruefeRufzeichen(call))
         return Pruefung::Ungueltig;
     if (Doppelte.Gearbeitet(call))
@@ -106,7 +107,8 @@ QString Kontest::Meldung(Pruefung p) {
 Kontest::Gespeichert Kontest::Speichern(const QsoWerte& qso) {
     Gespeichert g;
     // 1. the columns (QsoNummer is now the number of QSOs), 2. the list, 3. the file
-    const QsoWerte werte = LogFelder(qso);
+    QsoWerte werte = LogFelder(qso);
+    werte.Call = Getrimmt(werte.Call);
     Log.Anhaengen(werte);
     Doppelte.Hinzufuegen(werte.Call);
     Archiv.LaufendesQsoUebernehmen(werte.Call, werte.DokEin);
@@ -159,12 +161,15 @@ Kontest::Korrektur Kontest::QsoPruefen(int index, QsoWerte& neu) const {
             return Abgelehnt(feld, "Ungültiges Zeichen (\";\" oder Zeilenumbruch)");
     }
 
-    if (neu.Call != alt.Call) {
+    // A blank typed before or after the callsign is no part of it, neither in the checks nor in
+    // the file; one the log holds from elsewhere is not compared either.
+    neu.Call = Getrimmt(neu.Call);
+    if (neu.Call != Getrimmt(alt.Call)) {
         if (!PruefeRufzeichen(neu.Call))
             return Abgelehnt(QsoFeld::Call, "Ungültiges Rufzeichen");
         const QString grund = Grundrufzeichen(neu.Call);
         for (int i = 0; i < Log.Anzahl(); ++i)
-            if (i != index && Grundrufzeichen(Log.SpalteCall[i]) == grund)
+            if (i != index && Grundrufzeichen(Getrimmt(Log.SpalteCall[i])) == grund)
                 return Abgelehnt(QsoFeld::Call, "STOP - heute schon gearbeitet");
     }
     // The reports follow the mode, so a mode of its own comes first. An unchanged text that

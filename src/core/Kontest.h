@@ -50,7 +50,7 @@ public:
     LogStart LogLaden();
 
     enum class Pruefung { Neu, Ungueltig, Gearbeitet };
-    // The plausibility and the duplicate check of a callsign about to be logged.
+    // The plausibility and the duplicate check of a callsign about to be logged, trimmed.
     Pruefung RufzeichenPruefen(const QString& call) const;
     static QString Meldung(Pruefung p);
 
@@ -61,8 +61,8 @@ public:
     };
     // The save sequence: the columns, the list's new top row, the line appended to LOG.TXT and
     // flushed to the disk, the evaluation, the counter. A ";" or a line break in a value would
-    // split the record in the file, so the values enter the log as LogFelder makes them. The
-    // QSOs still waiting for the disk go first, in their order.
+    // split the record in the file, so the values enter the log as LogFelder makes them, the
+    // callsign trimmed. The QSOs still waiting for the disk go first, in their order.
     Gespeichert Speichern(const QsoWerte& qso);
 
     // The QSOs of the log whose lines are not in LOG.TXT yet (the disk was full, the file could
@@ -79,8 +79,8 @@ public:
     };
     // The checks of a corrected QSO before anything is written, with the entry mask's rules and
     // texts. A value left as it was passes (the band, a callsign that the log holds twice); the
-    // reports are checked again when the mode changed. A time "hh:mm" becomes "hh:mm:00", as a
-    // save writes it.
+    // reports are checked again when the mode changed. The callsign is trimmed, and a time
+    // "hh:mm" becomes "hh:mm:00", as a save writes them.
     Korrektur QsoPruefen(int index, QsoWerte& neu) const;
     // QSO `index` (0 the oldest) replaced by `neu` or removed: LOG.TXT rewritten with only its
     // line changed, then the log, the duplicate index, the list, the counter and the evaluation

@@ -1,5 +1,7 @@
 #include "core/Rufzeichen.h"
 
+#include "core/LogDatei.h"
+
 namespace core {
 
 bool PruefeRufzeichen(const QString& eingabe) {
@@ -39,19 +41,21 @@ QString Grundrufzeichen(const QString& s) {
     return s.left(erster);
 }
 
+// A callsign stored with a blank (by an older version, or by hand) and one typed with a blank
+// are the same station as without it.
 void DoppelIndex::Aufbauen(const QStringList& calls) {
     grund_.clear();
     grund_.reserve(calls.size());
     for (const QString& c : calls)
-        grund_.insert(Grundrufzeichen(c));
+        grund_.insert(Grundrufzeichen(Getrimmt(c)));
 }
 
 void DoppelIndex::Hinzufuegen(const QString& call) {
-    grund_.insert(Grundrufzeichen(call));
+    grund_.insert(Grundrufzeichen(Getrimmt(call)));
 }
 
 bool DoppelIndex::Gearbeitet(const QString& call) const {
-    return grund_.contains(Grundrufzeichen(call));
+    return grund_.contains(Grundrufzeichen(Getrimmt(call)));
 }
 
 } // namespace core

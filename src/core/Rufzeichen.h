@@ -11,8 +11,8 @@ namespace core {
 bool PruefeRufzeichen(const QString& s);
 QString Grundrufzeichen(const QString& s);
 
-// The compared parts of every callsign of the log. Holding one means a scan of SpalteCall would
-// find an entry whose compared part equals it.
+// The compared parts of every callsign of the log, trimmed. Holding one means a scan of SpalteCall
+// would find an entry whose trimmed compared part equals it.
 class DoppelIndex {
 public:
     void Aufbauen(const QStringList& calls);

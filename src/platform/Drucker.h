@@ -3,6 +3,8 @@
 // Linux); a test puts in a printer of its own.
 #pragma once
 
+#include "platform/Fehler.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QSize>
@@ -30,6 +32,26 @@ struct Schriftmetrik {
     int externerDurchschuss = 0; // the gap the font asks for between two lines
 };
 
+// Starte found no default printer. The text is the printer service's own; a window tells the
+// operator what to do instead.
+class KeinStandarddrucker : public Fehler {
+public:
+    using Fehler::Fehler;
+};
+
+// The printer refused a job: it could not be begun, a further page was refused, or the job could
+// not be handed over at its end. The text is the printer service's own; a window says in its own
+// words which of them happened.
+class DruckAbgelehnt : public Fehler {
+public:
+    enum class Schritt { Beginn, NeueSeite, Ende };
+    DruckAbgelehnt(Schritt schritt, const QString& text) : Fehler(text), schritt_(schritt) {}
+    Schritt Wo() const { return schritt_; }
+
+private:
+    Schritt schritt_;
+};
+
 // One running print job. Pages are drawn with Painter() in the printer's pixels, the origin at
 // the top left corner of the printable area.
 class Druckauftrag {
@@ -38,8 +60,9 @@ public:
     virtual QPainter& Painter() = 0;
     virtual int DpiX() const = 0;
     virtual int DpiY() const = 0;
+    // Raises DruckAbgelehnt when the printer takes no further page.
     virtual void NeueSeite() = 0;
-    // Sends the job to the printer; raises Fehler when that fails.
+    // Sends the job to the printer; raises DruckAbgelehnt when that fails.
     virtual void Ende() = 0;
     // Throws the job away; nothing is printed.
     virtual void Abbrechen() = 0;
@@ -56,7 +79,8 @@ public:
     // The printer's own copy count, used by the next job.
     virtual int Kopien() const = 0;
     virtual void SetzeKopien(int kopien) = 0;
-    // Starts a job on the default printer; raises Fehler when there is none or it fails.
+    // Starts a job on the default printer; raises KeinStandarddrucker when there is none and
+    // DruckAbgelehnt when the job cannot be begun.
     virtual std::unique_ptr<Druckauftrag> Starte(const QString& titel, bool quer) = 0;
 
     // The Qt printer unless a test has put in its own.

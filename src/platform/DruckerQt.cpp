@@ -23,7 +23,8 @@ public:
         printer_.setDocName(titel);
         printer_.setCopyCount(kopien);
         if (!painter_.begin(&printer_))
-            throw Fehler(
+            throw DruckAbgelehnt(
+                DruckAbgelehnt::Schritt::Beginn,
                 QStringLiteral("Printing on \"%1\" could not be started").arg(info.printerName()));
     }
     ~QtAuftrag() override {
@@ -38,11 +39,13 @@ public:
     int DpiY() const override { return printer_.logicalDpiY(); }
     void NeueSeite() override {
         if (!printer_.newPage())
-            throw Fehler(QStringLiteral("The printer refused a new page"));
+            throw DruckAbgelehnt(DruckAbgelehnt::Schritt::NeueSeite,
+                                 QStringLiteral("The printer refused a new page"));
     }
     void Ende() override {
         if (!painter_.end() || printer_.printerState() == QPrinter::Error)
-            throw Fehler(QStringLiteral("The print job could not be sent to the printer"));
+            throw DruckAbgelehnt(DruckAbgelehnt::Schritt::Ende,
+                                 QStringLiteral("The print job could not be sent to the printer"));
     }
     void Abbrechen() override {
         printer_.abort();
@@ -104,7 +107,7 @@ int DruckerQt::Textbreite(const QFont& font, QStringView text) {
 std::unique_ptr<Druckauftrag> DruckerQt::Starte(const QString& titel, bool quer) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        throw Fehler(QStringLiteral("There is no default printer currently selected"));
+        throw KeinStandarddrucker(QStringLiteral("There is no default printer currently selected"));
     return std::make_unique<QtAuftrag>(info, titel, kopien_, quer);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
 #include "platform/Version.h"
+#include "report/Kopfwert.h"
 #include "report/PdfBox.h"
 #include "scoring/Berichtsauswertung.h"
 #include "scoring/Multiauswertung.h"
@@ -172,25 +173,30 @@ void TfrmLogPdf::Seitenkopf() {
     const core::IniRecord& ini = kontest_.Ini;
     TPdfCanvas& c = box_->Canvas();
     Schrift(c, "Arial", 10, true);
-    c.TextOut(20, 10, ini.Kontestbezeichnung);
+    // A value ends before the next column (or "Seite:", or the end of the rule) and above the
+    // next row (or the rule).
+    KopfwertZeichnen(c, 20, 10, 1650, 50, ini.Kontestbezeichnung);
     c.TextOut(1650, 10, QStringLiteral("Seite: ") + QString::number(box_->PageNumber()));
     c.Rectangle(20, 50, 2000, 51);
     Schrift(c, "Arial", 12, false);
-    const auto texte = [&c](int x, std::initializer_list<std::pair<QString, QString>> zeilen) {
+    const auto texte = [&c](int x, int rechts,
+                            std::initializer_list<std::pair<QString, QString>> zeilen) {
         int y = 80;
         for (const auto& [bezeichnung, wert] : zeilen) {
             c.TextOut(x, y, bezeichnung);
-            c.TextOut(x == 20 ? 600 : 1220, y, wert);
+            KopfwertZeichnen(c, x == 20 ? 600 : 1220, y, rechts, y + 50, wert);
             y += 50;
         }
     };
-    texte(20, {{QStringLiteral("Rufzeichen: "), ini.Stationscall},
-               {QStringLiteral("DOK: "), ini.FDmanagerDOK},
-               {QStringLiteral("Band: "), scoring::GearbeiteteBaender(kontest_.Log.SpalteBand)}});
+    texte(20, 804,
+          {{QStringLiteral("Rufzeichen: "), ini.Stationscall},
+           {QStringLiteral("DOK: "), ini.FDmanagerDOK},
+           {QStringLiteral("Band: "), scoring::GearbeiteteBaender(kontest_.Log.SpalteBand)}});
     c.Rectangle(804, 80, 805, 230);
-    texte(820, {{QStringLiteral("Name: "), ini.FDmanagerName},
-                {QStringLiteral("Straße: "), ini.FDmanagerStr},
-                {QStringLiteral("Ort: "), ini.FDmanagerOrt}});
+    texte(820, 2000,
+          {{QStringLiteral("Name: "), ini.FDmanagerName},
+           {QStringLiteral("Straße: "), ini.FDmanagerStr},
+           {QStringLiteral("Ort: "), ini.FDmanagerOrt}});
 }
 
 void TfrmLogPdf::Tabellenkopf() {

@@ -1,8 +1,10 @@
 #include "report/TfrmPrintPreview.h"
 
 #include "core/Kontest.h"
+#include "platform/Drucker.h"
 #include "platform/Meldungen.h"
 #include "platform/Version.h"
+#include "report/Kopfwert.h"
 #include "report/PagePrinter.h"
 #include "scoring/Berichtsauswertung.h"
 #include "scoring/Multiauswertung.h"
@@ -201,26 +203,32 @@ void TfrmPrintPreview::Seitenkopf(const QString& baender, int seitenGesamt) {
     const auto text = [&](double x, double y, const QString& t) {
         c.TextOut(pp.UnitToDevX(x), pp.UnitToDevY(y), t);
     };
+    // A value ends before the next column (or "Seite:", or the end of the rule) and above the
+    // next row (or the rule).
+    const auto wert = [&](double x, double y, double rechts, double unten, const QString& t) {
+        KopfwertZeichnen(c, pp.UnitToDevX(x), pp.UnitToDevY(y), pp.UnitToDevX(rechts),
+                         pp.UnitToDevY(unten), t);
+    };
     c.Font() = Schrift("Arial", 10, true);
-    text(0.2, 0.2, ini.Kontestbezeichnung);
+    wert(0.2, 0.2, 165, 5.2, ini.Kontestbezeichnung);
     text(165, 1, QStringLiteral("Seite: %1 von %2").arg(pp.PageNumber()).arg(seitenGesamt));
     // The rules are outlines only.
     c.Brush().Style = bsClear;
     c.Rectangle(pp.UnitToDevX(0.2), pp.UnitToDevY(5.2), pp.UnitToDevX(200), pp.UnitToDevY(5.2) + 1);
     c.Font() = Schrift("Arial", 12, false);
     text(0.2, 8, QStringLiteral("Rufzeichen: "));
-    text(60, 8, ini.Stationscall);
+    wert(60, 8, 80, 13, ini.Stationscall);
     text(0.2, 13, QStringLiteral("DOK: "));
-    text(60, 13, ini.FDmanagerDOK);
+    wert(60, 13, 80, 18, ini.FDmanagerDOK);
     text(0.2, 18, QStringLiteral("Band: "));
-    text(60, 18, baender);
+    wert(60, 18, 80, 23, baender);
     c.Rectangle(pp.UnitToDevX(80), pp.UnitToDevY(8), pp.UnitToDevX(80) + 1, pp.UnitToDevY(23));
     text(82.2, 8, QStringLiteral("Name: "));
-    text(122, 8, ini.FDmanagerName);
+    wert(122, 8, 200, 13, ini.FDmanagerName);
     text(82.2, 13, QStringLiteral("Straße: "));
-    text(122, 13, ini.FDmanagerStr);
+    wert(122, 13, 200, 18, ini.FDmanagerStr);
     text(82.2, 18, QStringLiteral("Ort: "));
-    text(122, 18, ini.FDmanagerOrt);
+    wert(122, 18, 200, 23, ini.FDmanagerOrt);
 }
 
 void TfrmPrintPreview::Summen(const scoring::Berichtsauswertung& b) {
@@ -257,8 +265,22 @@ void TfrmPrintPreview::ZoomAnzeigen() {
     lblZoomfaktor->setText(QStringLiteral(" %1% ").arg(PagePrinter1->ZoomPercent()));
 }
 
+// The printer service speaks English inside the engine; the operator reads in German what
+// happened and what to do. The preview stays open either way.
 void TfrmPrintPreview::ToolbarButton1Click() {
-    PagePrinter1->Print();
+    auto& meldungen = platform::Meldungen::Instanz();
+    try {
+        PagePrinter1->Print();
+    } catch (const platform::KeinStandarddrucker&) {
+        meldungen.Warnung(QString::fromUtf8(KeinDruckerText));
+    } catch (const platform::DruckAbgelehnt& f) {
+        const char* grund = "Der Auftrag konnte nicht an ihn übergeben werden.";
+        if (f.Wo() == platform::DruckAbgelehnt::Schritt::Beginn)
+            grund = "Der Druck konnte nicht beginnen.";
+        else if (f.Wo() == platform::DruckAbgelehnt::Schritt::NeueSeite)
+            grund = "Er nahm keine weitere Seite an.";
+        meldungen.Warnung(QString::fromUtf8(AbgelehntText) + QString::fromUtf8(grund));
+    }
 }
 
 void TfrmPrintPreview::btnPagePrevClick() {

@@ -25,6 +25,12 @@ class TfrmPrintPreview : public QDialog {
 public:
     static constexpr int Breite = 732;
     static constexpr int Hoehe = 739;
+    // "Drucken" without a default printer, and a printer that refused the job (the reason
+    // follows).
+    static constexpr auto KeinDruckerText =
+        "Es ist kein Standarddrucker eingerichtet. Richten Sie einen Drucker ein, oder schicken "
+        "Sie die Auswertung als PDF-Datei („Datei“ → „Auswertung in PDF“).";
+    static constexpr auto AbgelehntText = "Der Drucker hat den Auftrag abgelehnt: ";
 
     explicit TfrmPrintPreview(core::Kontest& kontest, QWidget* eltern = nullptr);
     ~TfrmPrintPreview() override;

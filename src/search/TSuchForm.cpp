@@ -1,6 +1,7 @@
 #include "search/TSuchForm.h"
 
 #include "core/IniRecord.h"
+#include "core/LogDatei.h"
 #include "core/LogSpalten.h"
 #include "platform/Pfade.h"
 #include "platform/ProfilDatei.h"
@@ -188,11 +189,13 @@ void TSuchForm::ResetSuchGrid() {
 }
 
 bool TSuchForm::FillSuchGrid() {
-    QList<TrefferZeile> treffer = TrefferSuchen(log_, callFeld_->text());
+    // A blank typed before or after the callsign is no part of it.
+    const QString call = core::Getrimmt(callFeld_->text());
+    QList<TrefferZeile> treffer = TrefferSuchen(log_, call);
     const bool gefunden = !treffer.isEmpty();
     if (gefunden && archivDok_) {
-        if (const std::optional<QString> dok = archivDok_(callFeld_->text()))
-            treffer.append(ArchivZeile(callFeld_->text(), *dok));
+        if (const std::optional<QString> dok = archivDok_(call))
+            treffer.append(ArchivZeile(call, *dok));
     }
     modell_->Setzen(std::move(treffer));
     return gefunden;

@@ -120,6 +120,53 @@ TEST(Eingabe, DuplicatesAreRefusedOnTheFirstLaterField) {
     }
 }
 
+// Operators used to other loggers press Space after the callsign; a blank at either end must not
+// let a station already worked through, nor reach the log.
+TEST(Eingabe, BlanksAroundTheCallsignDoNotHideAStationAlreadyWorked) {
+    Umgebung u;
+    // The second record holds a blank, as an older version or a hand edit left it.
+    const QByteArray log = LogKopf + "1;24.03.2026;18:00:00;QA1ABC;59;K32;59;K01;2;;SSB;\r\n"
+                                     "1;24.03.2026;18:01:00; QA2XYZ;59;K32;59;K01;2;;SSB;\r\n";
+    u.welt.Schreibe("LOG.TXT", log);
+    auto f = Starte(u);
+    for (const char* getippt : {" qa1abc", "qa1abc ", "  qa1abc  ", "qa2xyz", " qa2xyz/p "}) {
+        u.meldungen.Leeren();
+        f->CallMaskEdit->SetzeText(QString());
+        f->FokusAuf(f->CallMaskEdit);
+        Tippe(QString::fromLatin1(getippt));
+        Taste(Qt::Key_Return);
+        EXPECT_EQ(u.meldungen.Texte(), QStringList{"STOP - heute schon gearbeitet"}) << getippt;
+        EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit) << getippt;
+        EXPECT_FALSE(f->SpeichernButton->isEnabled()) << getippt;
+        Taste(Qt::Key_Return);
+        Taste(Qt::Key_Return);
+        Taste(Qt::Key_Return);
+    }
+    EXPECT_EQ(u.welt.Lies("LOG.TXT"), log) << "nothing logged";
+    EXPECT_EQ(f->pnlQsoAnzahl->text(), "QSO Anzahl: 2");
+
+    // A callsign of blanks only is no callsign.
+    u.meldungen.Leeren();
+    f->VerwerfenButtonClick();
+    Tippe("   ");
+    Taste(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    EXPECT_FALSE(f->SpeichernButton->isEnabled());
+    QTest::mouseClick(f->BemerkungEdit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(u.meldungen.Texte(), QStringList{"Bitte zuerst ein Rufzeichen eingeben"});
+    EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+
+    // A new station typed with blanks is logged without them; inner blanks stay.
+    u.meldungen.Leeren();
+    f->VerwerfenButtonClick();
+    QsoTippen(" qa3new ", "k03");
+    EXPECT_TRUE(u.meldungen.Texte().isEmpty()) << u.meldungen.Texte().join('|').toStdString();
+    EXPECT_EQ(u.welt.Lies("LOG.TXT"),
+              log + "1;24.03.2026;18:15:00;QA3NEW;59;???;59;K03;2;;SSB;\r\n");
+    EXPECT_EQ(f->kontest.Log.SpalteCall.last(), "QA3NEW");
+}
+
 TEST(Eingabe, DuplicateCheckRunsOncePerCallsign) {
     Umgebung u;
     auto f = Starte(u);

@@ -107,6 +107,37 @@ TEST(Korrektur, ANewDokForTheNewestQsoByKeyboard) {
     EXPECT_EQ(u.welt.Lies("LOG.TXT"), korrigiert);
 }
 
+// "QSO bearbeiten" takes the callsign as the entry mask does: blanks at its ends are no part of it.
+TEST(Korrektur, BlanksAroundTheCallsignInTheDialog) {
+    Umgebung u;
+    auto f = StarteMitDrei(u);
+    Taste(Qt::Key_L, Qt::AltModifier);
+    bool nochOffen = false;
+    ASSERT_TRUE(ImDialog([] { Taste(Qt::Key_Return); },
+                         [&](dialogs::TQsoBearbeitenDlg& dlg) {
+                             Tippe(" qa1aa ");
+                             Taste(Qt::Key_S, Qt::AltModifier);
+                             QTest::qWait(250); // the button shows its click first
+                             nochOffen = dlg.isVisible();
+                         }));
+    EXPECT_TRUE(nochOffen);
+    EXPECT_EQ(u.meldungen.Texte(), QStringList{"STOP - heute schon gearbeitet"});
+    EXPECT_EQ(u.welt.Lies("LOG.TXT"), Drei);
+
+    u.meldungen.Leeren();
+    ASSERT_TRUE(ImDialog([] { Taste(Qt::Key_Return); },
+                         [&](dialogs::TQsoBearbeitenDlg&) {
+                             Tippe(" qa9zz  ");
+                             Taste(Qt::Key_S, Qt::AltModifier);
+                             QTest::qWait(250); // the button shows its click first
+                         }));
+    EXPECT_TRUE(u.meldungen.Texte().isEmpty()) << u.meldungen.Texte().join("|").toStdString();
+    EXPECT_EQ(u.welt.Lies("LOG.TXT"),
+              LogKopf + Zeile1 + Zeile2 +
+                  "1;24.03.2026;19:03:00;QA9ZZ;59;K32;59;Z22;2;portabel;SSB;\r\n");
+    EXPECT_EQ(Spalte(*f, 2), (QStringList{"QA9ZZ", "QA2BB", "QA1AA"}));
+}
+
 TEST(Korrektur, DeleteOnARowAsksAndTheCountDrops) {
     Umgebung u;
     auto f = StarteMitDrei(u);

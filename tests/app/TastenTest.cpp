@@ -29,6 +29,7 @@ TEST(Tasten, AltDOpensTheFileMenuOnTheEntryPageAndBringsItBackFromTheList) {
     for (int mal = 0; mal < 2; ++mal) {
         Taste(Qt::Key_D, Qt::AltModifier);
         EXPECT_EQ(QApplication::activePopupWidget(), f->Datei) << mal;
+        EXPECT_EQ(f->Datei->activeAction(), f->NeuKontest) << "the first item is active";
         EXPECT_EQ(f->TabbedNotebook1->currentIndex(), 0);
         EXPECT_EQ(f->CallMaskEdit->Text(), "");
         SchliessePopup();
@@ -52,6 +53,27 @@ TEST(Tasten, AltDOpensTheFileMenuOnTheEntryPageAndBringsItBackFromTheList) {
     ASSERT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
     Tippe("qa1abc");
     EXPECT_EQ(f->CallMaskEdit->Text(), "QA1ABC");
+}
+
+// The exports are reached by the arrow keys: Alt+D, Down, Enter is "STF Export".
+TEST(Tasten, AltDDownEnterWritesTheStfFile) {
+    Umgebung u;
+    u.welt.Schreibe("LOG.TXT", LogKopf + "1;24.03.2026;18:00:00;QA1ABC;59;K32;59;K01;2;;SSB;\r\n");
+    auto f = Starte(u);
+    u.meldungen.Leeren();
+    Taste(Qt::Key_D, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), f->Datei);
+    QTest::keyClick(f->Datei, Qt::Key_Down);
+    EXPECT_EQ(f->Datei->activeAction(), f->mnuSTF);
+    QTest::keyClick(f->Datei, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(u.welt.Existiert("LOG.STF"));
+    const QByteArray stf = u.welt.Lies("LOG.STF");
+    EXPECT_TRUE(stf.contains("QA1ABC")) << stf.toStdString();
+    ASSERT_EQ(u.meldungen.Texte().size(), 1);
+    EXPECT_TRUE(u.meldungen.Texte().front().contains("LOG.STF"))
+        << u.meldungen.Texte().front().toStdString();
 }
 
 TEST(Tasten, EnterWithCtrlOrAltChangesNeitherPageNorField) {

@@ -109,6 +109,31 @@ TEST(Kontest, SaveSequenceWritesTheLineBeforeTheEvaluation) {
     EXPECT_EQ(neu.Log.SpalteCall, (QStringList{"QA1ABC", "QA2ABC"}));
 }
 
+// Blanks at the ends of a callsign, typed or left in the file by an older version, are no part of
+// it: not for the checks, not in the log.
+TEST(Kontest, ACallsignIsCheckedAndSavedWithoutTheBlanksAtItsEnds) {
+    TestWelt welt;
+    welt.Schreibe("LOG.TXT", Kopf + "1;d;z; QA1ABC;59;K32;59;K01;80;;SSB;\r\n"
+                                    "1;d;z;QB/QA3ABC\t;59;K32;59;Z22;40;;SSB;\r\n");
+    Zaehler z;
+    Kontest k(z.Funktion());
+    Starten(k);
+    const std::pair<const char*, Kontest::Pruefung> faelle[] = {
+        {"QA1ABC", Kontest::Pruefung::Gearbeitet},     {" QA1ABC", Kontest::Pruefung::Gearbeitet},
+        {"QA1ABC/P  ", Kontest::Pruefung::Gearbeitet}, {"QA3ABC/QB", Kontest::Pruefung::Gearbeitet},
+        {"\tQA3ABC ", Kontest::Pruefung::Gearbeitet},  {"QA0ABCDE ", Kontest::Pruefung::Neu},
+        {"   ", Kontest::Pruefung::Ungueltig},         {"QA 1ABC", Kontest::Pruefung::Neu},
+    };
+    for (const auto& [call, pruefung] : faelle)
+        EXPECT_EQ(k.RufzeichenPruefen(QString::fromLatin1(call)), pruefung) << call;
+
+    k.Speichern(Qso(" QA4ABC  "));
+    EXPECT_EQ(k.Log.SpalteCall.last(), "QA4ABC");
+    EXPECT_TRUE(welt.Lies("LOG.TXT").endsWith(
+        "\r\n1;24.03.2026;19:05:00;QA4ABC;59;K32;59;K01;2;;SSB;\r\n"));
+    EXPECT_EQ(k.RufzeichenPruefen("QA4ABC"), Kontest::Pruefung::Gearbeitet);
+}
+
 TEST(Kontest, AFailedWriteIsReportedAndTheQsoStaysInTheLog) {
     TestWelt welt;
     Kontest k(nullptr);

@@ -284,8 +284,9 @@ TEST(Korrektur, TheListBeyondItsLimit) {
 TEST(Korrektur, ChecksBeforeAnythingIsWritten) {
     const QByteArray log =
         Drei + "1;24.03.2026;19:04:00;QA4DD;599;K32;599;K04;80;;CW;\r\n"
-               "1;24.03.2026;19:05:00;QA5EE;59;K32;59;K05;160;;cw;\r\n"   // odd band and mode
-               "1;24.03.2026;19:06:00;QA1AA/P;59;K32;59;K01;2;;SSB;\r\n"; // a duplicate
+               "1;24.03.2026;19:05:00;QA5EE;59;K32;59;K05;160;;cw;\r\n"  // odd band and mode
+               "1;24.03.2026;19:06:00;QA1AA/P;59;K32;59;K01;2;;SSB;\r\n" // a duplicate
+               "1;24.03.2026;19:07:00; QA6FF;59;K32;59;K06;2;;SSB;\r\n"; // an old blank
     struct Fall {
         const char* name;
         int qso;
@@ -301,6 +302,12 @@ TEST(Korrektur, ChecksBeforeAnythingIsWritten) {
         {"own call with /P", 0, [](QsoWerte& q) { q.Call = "QA1AA/P"; },
          "STOP - heute schon gearbeitet", QsoFeld::Call}, // QSO 5 holds it
         {"own call with /M", 1, [](QsoWerte& q) { q.Call = "QA2BB/M"; }, nullptr, QsoFeld::Call},
+        {"call of another QSO with blanks", 0, [](QsoWerte& q) { q.Call = " QA2BB  "; },
+         "STOP - heute schon gearbeitet", QsoFeld::Call},
+        {"call the log holds with a blank", 0, [](QsoWerte& q) { q.Call = "QA6FF/P"; },
+         "STOP - heute schon gearbeitet", QsoFeld::Call},
+        {"own call with a blank", 6, [](QsoWerte& q) { q.Call = "QA6FF "; }, nullptr,
+         QsoFeld::Call},
         {"an old duplicate left as it was", 5, [](QsoWerte& q) { q.DokEin = "K09"; }, nullptr,
          QsoFeld::Call},
         {"SSB report 69", 0, [](QsoWerte& q) { q.RstAus = "69"; }, "Ungültiger Rapport",
@@ -372,6 +379,12 @@ TEST(Korrektur, ChecksBeforeAnythingIsWritten) {
     ASSERT_TRUE(s.k.QsoErsetzen(0, q).ok);
     EXPECT_EQ(s.k.Log.SpalteZeit[0], "19:07:00") << "as a save writes it";
     EXPECT_TRUE(s.Datei().contains("\r\n1;24.03.2026;19:07:00;QA1AA;"));
+
+    q = s.k.Log.Qso(1);
+    q.Call = "\tQA9ZZ  ";
+    ASSERT_TRUE(s.k.QsoErsetzen(1, q).ok);
+    EXPECT_EQ(s.k.Log.SpalteCall[1], "QA9ZZ") << "as a save writes it";
+    EXPECT_TRUE(s.Datei().contains("\r\n1;24.03.2026;19:02:00;QA9ZZ;"));
 }
 
 using testsupport::NurLesbar;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -290,6 +291,28 @@ TEST(DebianPaket, HoldsTheInstalledTreeUnderUsrAndItsLibraries) {
         if (zeile.startsWith(QStringLiteral("Recommends:")))
             empfohlen = zeile;
     EXPECT_TRUE(empfohlen.contains(QStringLiteral("libhamlib-utils"))) << kopf.toStdString();
+}
+
+// A file the source tree holds must be one a checkout can write anywhere: a name with a ":" or
+// another character Windows refuses (such as an editor command typed into the shell leaves
+// behind) breaks the checkout there, and a leading ":" names a Qt resource.
+TEST(Quellbaum, HoldsNoFileNameACheckoutCannotWrite) {
+    const QString quelle = QStringLiteral(TARVEX_QUELLE);
+    if (!QFileInfo::exists(quelle + QStringLiteral("/.git")))
+        GTEST_SKIP() << "not a git checkout: " << quelle.toStdString();
+    const Lauf dateien =
+        Starte(QStringLiteral("git"),
+               {QStringLiteral("-C"), quelle, QStringLiteral("ls-files"), QStringLiteral("-z")});
+    if (dateien.code != 0)
+        GTEST_SKIP() << "git ls-files: " << dateien.ausgabe.toStdString();
+    const QStringList namen = dateien.ausgabe.split(QChar(u'\0'), Qt::SkipEmptyParts);
+    ASSERT_GT(namen.size(), 100);
+    static const QRegularExpression verboten(QStringLiteral("[:*?\"<>|\\\\\\x01-\\x1f]"));
+    QStringList falsch;
+    for (const QString& name : namen)
+        if (name.contains(verboten))
+            falsch << name;
+    EXPECT_TRUE(falsch.isEmpty()) << falsch.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Printing for real: the page printer sends its pages through Qt Print Support to a CUPS queue of
 // the test's own, whose backend keeps the job as the PDF it receives; pdftotext reads it back.
+#include "PdfWoerter.h"
+
 #include "platform/Drucker.h"
 #include "report/PagePrinter.h"
 #include "support/CupsTestDrucker.h"
@@ -7,6 +9,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
@@ -20,14 +23,12 @@ namespace {
 
 class CupsDruckTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { cups = new CupsTestDrucker; }
-    static void TearDownTestSuite() {
-        delete cups;
-        cups = nullptr;
-    }
+    // The scheduler the program's main started before any test.
+    static void SetUpTestSuite() { cups = CupsTestDrucker::Laufend(); }
     // Only where a scheduler cannot be started at all (not as root) is the test skipped; as
     // root, as in CI, a scheduler that does not come up is a failure.
     void SetUp() override {
+        ASSERT_NE(cups, nullptr) << "the program's main starts the scheduler";
         if (cups->Bereit())
             return;
         if (geteuid() == 0)
@@ -41,6 +42,8 @@ protected:
 CupsTestDrucker* CupsDruckTest::cups = nullptr;
 
 TEST_F(CupsDruckTest, StandarddruckerIstDieTestwarteschlange) {
+    // Also where the machine's own scheduler runs with a default of its own.
+    EXPECT_EQ(QPrinterInfo::defaultPrinter().printerName(), cups->Warteschlange());
     // The queue's A4 sheet with a border of 12 points, at Qt's printer resolution.
     const auto d = platform::Drucker::Instanz().Standarddrucker(false);
     ASSERT_TRUE(d.has_value());
@@ -53,31 +56,8 @@ TEST_F(CupsDruckTest, StandarddruckerIstDieTestwarteschlange) {
     EXPECT_EQ(quer->papier, QSize(14033, 9917));
 }
 
-// The word boxes pdftotext finds on a page: text and its box in points.
-struct Wort {
-    QString text;
-    QRectF box;
-};
-
-std::vector<Wort> Woerter(const QString& pdf, int seite) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(seite),
-             QStringLiteral("-l"), QString::number(seite), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    static const QRegularExpression wort(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<Wort> w;
-    auto treffer = wort.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
-    while (treffer.hasNext()) {
-        const auto t = treffer.next();
-        w.push_back(
-            {t.captured(5), QRectF(QPointF(t.captured(1).toDouble(), t.captured(2).toDouble()),
-                                   QPointF(t.captured(3).toDouble(), t.captured(4).toDouble()))});
-    }
-    return w;
-}
+using pdftest::Woerter;
+using pdftest::Wort;
 
 TEST_F(CupsDruckTest, DreiSeitenInZweiKopienWerdenEinAuftrag) {
     TPagePrinter pp;

@@ -208,14 +208,14 @@ TEST_F(DruckTest, FehlerDesDruckersErreichenDenAufrufer) {
     DreiSeiten();
     drucker.kopien = 2;
     drucker.endeScheitert = true;
-    EXPECT_THROW(pp->Print(), platform::Fehler);
+    EXPECT_THROW(pp->Print(), platform::DruckAbgelehnt);
     EXPECT_EQ(drucker.kopien, 2);
     EXPECT_EQ(Fortschrittsfenster(), nullptr);
 
     // The preview keeps working without a printer; printing fails in the printer service.
     drucker.endeScheitert = false;
     drucker.daten.reset();
-    EXPECT_THROW(pp->Print(), platform::Fehler);
+    EXPECT_THROW(pp->Print(), platform::KeinStandarddrucker);
     EXPECT_EQ(drucker.kopien, 2);
     EXPECT_NO_THROW(pp->SetPageNumber(3));
 }

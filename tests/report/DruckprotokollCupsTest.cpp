@@ -13,8 +13,10 @@
 using testsupport::CupsTestDrucker;
 
 TEST(DruckprotokollCups, ZweiSeitenKommenGanzAn) {
-    // Before anything asks for a printer: the CUPS library keeps the first server it talks to.
-    CupsTestDrucker cups;
+    // Started by the program's main before any test: the CUPS library keeps the first server it
+    // talks to.
+    ASSERT_NE(CupsTestDrucker::Laufend(), nullptr);
+    CupsTestDrucker& cups = *CupsTestDrucker::Laufend();
     if (!cups.Bereit()) {
         if (geteuid() == 0)
             FAIL() << "the CUPS scheduler of the test did not start: "

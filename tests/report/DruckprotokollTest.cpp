@@ -1,11 +1,14 @@
 // The printed log on the test printer: pages, page heads, rows, the totals at their places, the
 // evaluation's numbers, and the preview's buttons with their enabling rules.
+#include "KopfTestDaten.h"
 #include "SeitendruckerTestHilfe.h"
 
 #include "core/Kontest.h"
+#include "crash/TarvexAnwendung.h"
 #include "report/TfrmPrintPreview.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -144,6 +147,62 @@ TEST(Druckprotokoll, SummenAnIhrenFestenPlaetzen) {
     EXPECT_EQ(TextAuf(seite, "Summe Multis ").font.family(), QFont("Arial").family());
 }
 
+// Six bands, a portable call and long station data: every text of the page head ends left of the
+// next column's left edge and above the next row; a band list too wide for its column goes on in
+// a second line, and what two lines cannot hold ends with "..".
+TEST(Druckprotokoll, KopfwerteBleibenInIhrenSpalten) {
+    Umgebung u;
+    kopftest::LangeStationsangaben(u.kontest.Ini);
+    for (const char* band : kopftest::SechsBaender)
+        u.Qso("QA1AA", "K01", QString::fromLatin1(band));
+    u.fenster->ToolbarBtnAktualisierenClick();
+    ASSERT_EQ(u.pp().PageCount(), 1);
+    const auto x = [&](double mm) { return u.pp().UnitToDevX(mm); };
+    const auto y = [&](double mm) { return u.pp().UnitToDevY(mm); };
+
+    QStringList baender, strasse;
+    int kopfTexte = 0;
+    for (const TextBefehl& t : TexteAuf(u.pp().Page(1))) {
+        if (t.oben.y() >= y(23))
+            continue; // the table
+        ++kopfTexte;
+        const int rechts = t.oben.x() + u.drucker.Textbreite(t.font, t.text);
+        const int unten = t.oben.y() + u.drucker.Metrik(t.font).hoehe;
+        // The column a text starts in, and where the next one begins.
+        double grenze = 200, zeileUnten = 5.2;
+        if (t.oben.y() < y(5.2)) {
+            grenze = t.oben.x() < x(165) ? 165 : 200; // the contest name, then "Seite:"
+        } else {
+            for (const double zeile : {8.0, 13.0, 18.0})
+                if (t.oben.y() >= y(zeile))
+                    zeileUnten = zeile + 5;
+            grenze = t.oben.x() < x(60)    ? 60
+                     : t.oben.x() < x(80)  ? 80
+                     : t.oben.x() < x(122) ? 122
+                                           : 200;
+            if (t.oben.x() >= x(60) && t.oben.x() < x(80) && t.oben.y() >= y(18))
+                baender << t.text;
+            if (t.oben.x() >= x(122) && t.oben.y() >= y(13) && t.oben.y() < y(18))
+                strasse << t.text;
+        }
+        EXPECT_LT(rechts, x(grenze)) << t.text.toStdString();
+        EXPECT_LE(unten, y(zeileUnten)) << t.text.toStdString();
+    }
+    EXPECT_EQ(kopfTexte, 14 + 2) << "two values in two lines";
+    EXPECT_EQ(baender, (QStringList{"80+2+0.70+40+", "10+160"}));
+    ASSERT_EQ(strasse.size(), 2);
+    EXPECT_EQ(strasse[0], "Hauptstraße 1");
+    EXPECT_TRUE(strasse[1].startsWith("hhh") && strasse[1].endsWith("h.."))
+        << strasse[1].toStdString();
+    EXPECT_TRUE(u.Texte(1).contains("QB/DA0XYZ/MM")) << "set smaller, whole";
+    EXPECT_TRUE(u.Texte(1).contains(u.kontest.Ini.FDmanagerName));
+    EXPECT_TRUE(u.Texte(1).contains(u.kontest.Ini.Kontestbezeichnung));
+    // What fits stays where it was, in the head's type.
+    const TextBefehl ort = TextAuf(u.pp().Page(1), "12345 Köln");
+    EXPECT_EQ(ort.oben, QPoint(x(122), y(18)));
+    EXPECT_EQ(ort.font.pixelSize(), TextAuf(u.pp().Page(1), "Ort: ").font.pixelSize());
+}
+
 TEST(Druckprotokoll, EinSsbNimmtDenHinweis) {
     Umgebung u;
     u.Qso("QA1AA", "K01", "80", "PSK");
@@ -222,6 +281,51 @@ TEST(Druckprotokoll, KnoepfeDerVorschau) {
     }
     u.fenster->btnFitToWidth->click();
     EXPECT_EQ(u.fenster->lblZoomfaktor->text(), QStringLiteral(" %1% ").arg(u.pp().ZoomPercent()));
+}
+
+// Without a printer, or with one that refuses the job, the operator reads in German what to do;
+// the preview stays open and no error reaches the handler of unexpected errors.
+TEST(Druckprotokoll, DruckenOhneDruckerOderAbgelehntSagtWasZuTunIst) {
+    Umgebung u;
+    QStringList unerwartet;
+    crash::TarvexAnwendung::SetzeAnzeige(
+        [&](const QString& text, const QString&) { unerwartet << text; });
+    u.Qsos(57);
+    u.fenster->show();
+    ASSERT_EQ(u.pp().PageCount(), 2);
+    const auto daten = u.drucker.daten;
+    u.drucker.daten.reset();
+    u.meldungen.Leeren();
+    QTest::mouseClick(u.fenster->ToolbarButton1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(unerwartet.isEmpty()) << unerwartet.join('|').toStdString();
+    ASSERT_EQ(u.meldungen.eintraege.size(), 1u);
+    EXPECT_EQ(u.meldungen.eintraege[0].art, "Warnung");
+    EXPECT_EQ(u.meldungen.eintraege[0].text,
+              "Es ist kein Standarddrucker eingerichtet. Richten Sie einen Drucker ein, oder "
+              "schicken Sie die Auswertung als PDF-Datei („Datei“ → „Auswertung in PDF“).");
+    EXPECT_TRUE(u.drucker.auftraege.empty()) << "no job started";
+    EXPECT_TRUE(u.fenster->isVisible());
+    EXPECT_EQ(u.pp().PageCount(), 2);
+
+    // A printer that takes the first page and refuses the second.
+    u.drucker.daten = daten;
+    u.drucker.nachSeite = [](int seite) {
+        if (seite == 1)
+            throw platform::DruckAbgelehnt(platform::DruckAbgelehnt::Schritt::NeueSeite,
+                                           QStringLiteral("The printer refused a new page"));
+    };
+    u.meldungen.Leeren();
+    QTest::mouseClick(u.fenster->ToolbarButton1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(unerwartet.isEmpty()) << unerwartet.join('|').toStdString();
+    EXPECT_EQ(
+        u.meldungen.Texte(),
+        QStringList{"Der Drucker hat den Auftrag abgelehnt: Er nahm keine weitere Seite an."});
+    ASSERT_EQ(u.drucker.auftraege.size(), 1u);
+    EXPECT_TRUE(u.drucker.auftraege[0].abgebrochen);
+    EXPECT_TRUE(u.fenster->isVisible());
+    crash::TarvexAnwendung::SetzeAnzeige({});
 }
 
 TEST(Druckprotokoll, DruckenGehtAnDenStandarddrucker) {

@@ -1,7 +1,9 @@
 // The PDF evaluation as the operator makes it: the button writes the file beside the program, the
 // message names it, and qpdf and pdftotext read back every page head, every callsign and the
 // totals. Failures write no file and say so.
+#include "KopfTestDaten.h"
 #include "PdfTestHilfe.h"
+#include "PdfWoerter.h"
 
 #include "core/Kontest.h"
 #include "platform/Pfade.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
@@ -134,6 +137,44 @@ TEST(LogPdf, ZellenSchneidenWasNichtPasst) {
     EXPECT_TRUE(text.contains("RST a") && !text.contains("RST aus"));
     EXPECT_TRUE(text.contains("Zeit UT"));
     EXPECT_TRUE(text.contains("(QSOs * 3 Pkt CW/Digi-Only * Multis)")) << "CW only";
+}
+
+// The head has the printed log's columns: values at 60 mm up to the rule at 80.4 mm, at 122 mm up
+// to the end of the rule at 200 mm, the contest name up to "Seite:" at 165 mm. pdftotext's word
+// boxes show every word ending left of its column's end; six bands go on in a second line.
+TEST(LogPdf, KopfwerteBleibenInIhrenSpalten) {
+    Umgebung u;
+    kopftest::LangeStationsangaben(u.kontest.Ini);
+    for (const char* band : kopftest::SechsBaender)
+        u.Qso("QA1AA", "K01", QString::fromLatin1(band));
+    u.fenster.btnDoPdfClick();
+    ASSERT_TRUE(QFileInfo::exists(u.Datei()));
+    pdftest::PruefeMitQpdf(u.Datei());
+    const auto mm = [](double punkte) { return punkte * 25.4 / 72; };
+    QStringList spalteBand, kopf;
+    for (const pdftest::Wort& w : pdftest::Woerter(u.Datei(), 1)) {
+        if (mm(w.box.top()) >= 25)
+            continue; // the table
+        kopf << w.text;
+        const double links = mm(w.box.left());
+        double grenze = 200;
+        if (mm(w.box.top()) < 5)
+            grenze = links < 165 ? 165 : 200;
+        else if (links < 80.4)
+            grenze = links < 60 ? 60 : 80.4;
+        else
+            grenze = links < 122 ? 122 : 200;
+        EXPECT_LT(mm(w.box.right()), grenze) << w.text.toStdString();
+        if (links >= 60 && links < 80.4 && mm(w.box.top()) >= 18)
+            spalteBand << w.text;
+    }
+    EXPECT_EQ(spalteBand, (QStringList{"80+2+0.70+40+10+", "160"}));
+    EXPECT_TRUE(kopf.contains("QB/DA0XYZ/MM")) << kopf.join(' ').toStdString();
+    EXPECT_TRUE(kopf.contains("Limburg"));
+    EXPECT_TRUE(
+        std::any_of(kopf.begin(), kopf.end(), [](const QString& w) { return w.endsWith("hh.."); }))
+        << "the second line of the street, cut: " << kopf.join(' ').toStdString();
+    EXPECT_TRUE(kopf.contains("12345")) << "a value that fits";
 }
 
 TEST(LogPdf, ZweiterKlickErsetztDieDatei) {

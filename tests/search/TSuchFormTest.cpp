@@ -465,4 +465,13 @@ TEST_F(SuchFormTest, EveryHitIsListedInLogOrder) {
     EXPECT_EQ(Zeile(0), QStringList({"QC7ABQ", "1901", "Z22", "80"}));
 }
 
+TEST_F(SuchFormTest, BlanksAroundTheTypedCallsignAreNoPartOfTheSearch) {
+    ProbeLog();
+    Starten();
+    QTest::keyClicks(call, " AB ");
+    Tick(4);
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(ErsteSpalte(), QStringList({"QA1ABC", "QA2ABX"}));
+}
+
 } // namespace

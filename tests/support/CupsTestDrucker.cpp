@@ -20,6 +20,8 @@
 namespace testsupport {
 namespace {
 
+CupsTestDrucker* laufend = nullptr;
+
 const QStringList SbinPfade{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
                             QStringLiteral("/usr/local/sbin")};
 
@@ -184,12 +186,23 @@ bool CupsTestDrucker::Starte() {
         !Befehl(lpadmin, {QStringLiteral("-d"), Warteschlange()}))
         return false;
 
-    // From now on the CUPS library of this process talks to this scheduler, and nothing in the
-    // environment names another default.
+    // From now on the CUPS library of this process talks to this scheduler, and its queue is the
+    // process's default destination. A default the user chose (in ~/.cups/lpoptions or
+    // /etc/cups/lpoptions, as a desktop's printer settings write it) names a queue of the
+    // machine's scheduler, which this one does not know: with it, there would be no default
+    // printer at all. LPDEST wins over those files.
     qputenv("CUPS_SERVER", socket_.toLocal8Bit());
+    qputenv("LPDEST", Warteschlange().toLocal8Bit());
     qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
     return true;
+}
+
+CupsTestDrucker* CupsTestDrucker::Laufend() {
+    return laufend;
+}
+
+void CupsTestDrucker::SetzeLaufend(CupsTestDrucker* drucker) {
+    laufend = drucker;
 }
 
 QStringList CupsTestDrucker::Auftraege() const {

@@ -3,7 +3,8 @@
 // program; the machine's own printers and its default are not touched.
 //
 // Create it before anything in the process asks for a printer: the CUPS library remembers the
-// server it talked to first.
+// server it talked to first. The main of the CUPS test programs does so and hands it out as
+// Laufend().
 #pragma once
 
 #include <QProcess>
@@ -20,6 +21,10 @@ public:
     ~CupsTestDrucker();
     CupsTestDrucker(const CupsTestDrucker&) = delete;
     CupsTestDrucker& operator=(const CupsTestDrucker&) = delete;
+
+    // The scheduler the main of the program started, or nullptr.
+    static CupsTestDrucker* Laufend();
+    static void SetzeLaufend(CupsTestDrucker* drucker);
 
     // False when the scheduler could not be started; Grund() says why.
     bool Bereit() const { return bereit_; }

@@ -118,7 +118,8 @@ public:
         if (drucker_.nachSeite)
             drucker_.nachSeite(int(geraet_.seiten.size()));
         if (drucker_.endeScheitert)
-            throw platform::Fehler(QStringLiteral("The print job could not be sent"));
+            throw platform::DruckAbgelehnt(platform::DruckAbgelehnt::Schritt::Ende,
+                                           QStringLiteral("The print job could not be sent"));
         drucker_.auftraege.back().beendet = true;
     }
     void Abbrechen() override {
@@ -174,7 +175,8 @@ int TestDrucker::Textbreite(const QFont& font, QStringView text) {
 std::unique_ptr<platform::Druckauftrag> TestDrucker::Starte(const QString& titel, bool quer) {
     const auto d = Standarddrucker(quer);
     if (!d)
-        throw platform::Fehler(QStringLiteral("There is no default printer currently selected"));
+        throw platform::KeinStandarddrucker(
+            QStringLiteral("There is no default printer currently selected"));
     TestAuftrag a;
     a.titel = titel;
     a.kopien = kopien;
