@@ -5,9 +5,9 @@
 //   faellig:    every save asks for a copy, which the worker takes while the clock stands (an
 //               operator needs longer than a copy between two QSOs). "Anfrage" is the request's
 //               share of the time, measured inside the loop.
-//   fremdlast:  no copies, but while the clock stands a file as large as the log is written and
-//               flushed: what a copy leaves behind in the caches and the disk's journal, so the
-//               difference to "faellig" is the engine's own cost.
+//   nebenher:   no worker, but while the clock stands the same copy is taken on this thread: what
+//               a copy leaves behind in the caches and the disk's journal, so the difference to
+//               "faellig" is what the worker and the request add.
 //   dauerlauf:  saves without a pause; the worker copies the whole file all the time beside them
 //               and both write to the same disk.
 #include "core/Kontest.h"
@@ -26,8 +26,8 @@
 
 namespace {
 
-enum Art { Ohne, Faellig, Fremdlast, Dauerlauf };
-constexpr const char* Namen[] = {"ohne", "faellig", "fremdlast", "dauerlauf"};
+enum Art { Ohne, Faellig, Nebenher, Dauerlauf };
+constexpr const char* Namen[] = {"ohne", "faellig", "nebenher", "dauerlauf"};
 
 core::QsoWerte Qso(int n) {
     return {
@@ -85,8 +85,9 @@ void SpeichernMitSicherung(benchmark::State& state) {
             state.PauseTiming();
             if (sicherung)
                 sicherung->Abwarten(std::chrono::seconds(10));
-            if (art == Fremdlast)
-                Schreiben(dir.filePath("Fremdlast"), log);
+            if (art == Nebenher)
+                core::LogKopieren(core::Kontest::LogPfad(), dir.filePath("Sicherung"), 3,
+                                  QDateTime::currentDateTimeUtc());
             state.ResumeTiming();
         }
         if (sicherung)
@@ -103,7 +104,7 @@ void SpeichernMitSicherung(benchmark::State& state) {
     platform::SetzeEinstellungsVerzeichnis({});
 }
 BENCHMARK(SpeichernMitSicherung)
-    ->ArgsProduct({{1000, 20000}, {Ohne, Faellig, Fremdlast, Dauerlauf}})
+    ->ArgsProduct({{1000, 20000}, {Ohne, Faellig, Nebenher, Dauerlauf}})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
