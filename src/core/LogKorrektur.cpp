@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -104,26 +105,41 @@ QByteArray SatzErsetzt(QByteArrayView alt, const ZeilenLage& satz, const QByteAr
     return neu;
 }
 
-bool DateiErsetzen(QFileDevice& neu, const QString& ziel, QByteArrayView inhalt) {
+bool DateiErsetzen(QFileDevice& neu, const QString& ziel, QByteArrayView inhalt, QString* grund) {
     const QString name = neu.fileName();
+    QString warum;
     // A left-over of an attempt that was cut off goes first; NewOnly then makes sure the bytes
     // go into a file of our own and never through a link into another one.
     QFile::remove(name);
     bool ok = neu.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (!ok)
+        warum = neu.errorString();
     if (ok) {
-        ok = neu.write(inhalt.data(), inhalt.size()) == inhalt.size() && neu.flush() &&
-             ::fsync(neu.handle()) == 0;
+        ok = neu.write(inhalt.data(), inhalt.size()) == inhalt.size() && neu.flush();
+        if (!ok)
+            warum = neu.errorString();
+        else if (::fsync(neu.handle()) != 0) {
+            warum = qt_error_string(errno);
+            ok = false;
+        }
         neu.close();
-        ok = ok && neu.error() == QFileDevice::NoError;
+        if (ok && neu.error() != QFileDevice::NoError) {
+            warum = neu.errorString();
+            ok = false;
+        }
     }
     if (ok) {
         if (const QFileDevice::Permissions rechte = QFile::permissions(ziel))
             QFile::setPermissions(name, rechte);
         ok =
             ::rename(QFile::encodeName(name).constData(), QFile::encodeName(ziel).constData()) == 0;
+        if (!ok)
+            warum = qt_error_string(errno);
     }
     if (!ok) {
         QFile::remove(name);
+        if (grund)
+            *grund = warum;
         return false;
     }
     OrdnerSichern(ziel);

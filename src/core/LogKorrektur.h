@@ -40,8 +40,9 @@ QByteArray SatzErsetzt(QByteArrayView alt, const ZeilenLage& satz, const QByteAr
 
 // Replaces the file `ziel` by `inhalt` as one step: written to `neu` (a file beside it, named
 // but not open), flushed to the disk, renamed over `ziel`, and the directory flushed. On false
-// `ziel` is as it was and `neu` is gone.
-bool DateiErsetzen(QFileDevice& neu, const QString& ziel, QByteArrayView inhalt);
+// `ziel` is as it was and `neu` is gone, and `grund` (when given) holds the system's reason.
+bool DateiErsetzen(QFileDevice& neu, const QString& ziel, QByteArrayView inhalt,
+                   QString* grund = nullptr);
 // The same through a file beside `ziel` named after it with ".neu".
 bool DateiErsetzen(const QString& ziel, QByteArrayView inhalt);
 

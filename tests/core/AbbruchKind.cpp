@@ -1,7 +1,10 @@
 // The child of the kill test: starts as the program does (settings, special lists, LOG.TXT from
 // the directory it is given) and saves QSOs through the save sequence until it is killed. After
 // each QSO that is on the disk it says so on its standard output with one write: "ok CALL".
+// Given "sicherung" as well, it asks for a copy of the log after every QSO, so that a kill lands
+// as often in a copy being written or rotated as in a save.
 #include "core/Kontest.h"
+#include "core/LogSicherung.h"
 #include "platform/Pfade.h"
 
 #include <QCoreApplication>
@@ -10,7 +13,7 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2)
+    if (argc != 2 && !(argc == 3 && qstrcmp(argv[2], "sicherung") == 0))
         return 2;
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir::setCurrent(dir);
@@ -20,6 +23,12 @@ int main(int argc, char** argv) {
     core::Kontest k(nullptr);
     k.EinstellungenLaden({5, 5, 655});
     k.LogLaden();
+    std::optional<core::LogSicherung> sicherung;
+    if (argc == 3) {
+        sicherung.emplace(core::Kontest::LogPfad(),
+                          core::SicherungsEinstellungen{"Sicherung", 1, 5});
+        sicherung->Start(k.Log.Anzahl());
+    }
     if (::write(STDOUT_FILENO, "bereit\n", 7) != 7)
         return 1;
     for (;;) {
@@ -31,6 +40,11 @@ int main(int argc, char** argv) {
              QStringLiteral("2"), QStringLiteral("Abbruchtest"), QStringLiteral("SSB")});
         if (!g.aufPlatte)
             return 1;
+        if (sicherung) {
+            sicherung->Gespeichert(k.Log.Anzahl());
+            // The results come back as events; nobody looks at them here.
+            QCoreApplication::processEvents();
+        }
         const QByteArray zeile = "ok " + call.toLatin1() + '\n';
         if (::write(STDOUT_FILENO, zeile.constData(), zeile.size()) != zeile.size())
             return 1;

@@ -1,8 +1,10 @@
 // Killing the program at random moments loses no QSO and tears no line: a child saves QSOs
 // through the save sequence and is killed with SIGKILL, over and over; after every kill each QSO
-// it reported as saved is in LOG.TXT, every line is a whole record and the file loads.
+// it reported as saved is in LOG.TXT, every line is a whole record and the file loads. A child
+// that takes copies of the log as well leaves no copy that is not a whole earlier state.
 #include "core/LogDatei.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -65,6 +67,32 @@ void Gemeldet(const QByteArray& ausgabe, QSet<QByteArray>& gemeldet) {
             gemeldet.insert(z.mid(3));
 }
 
+// One round: the child started on `dir`, killed at a random moment, its reports collected.
+void Runde(const QString& dir, const QStringList& extra, QRandomGenerator& zufall,
+           QSet<QByteArray>& gemeldet, int runde, int& fruehTot) {
+    QProcess kind;
+    kind.setProgram(QStringLiteral(TARVEX_ABBRUCH_KIND));
+    kind.setArguments(QStringList{dir} + extra);
+    kind.start();
+    ASSERT_TRUE(kind.waitForStarted()) << kind.errorString().toStdString();
+    // Most kills hit the saving; some hit the start, while LOG.TXT is being read.
+    if (zufall.bounded(5) == 0) {
+        QThread::usleep(zufall.bounded(20000));
+        ++fruehTot;
+    } else {
+        // Once the first QSO is through, the kill lands somewhere in the saving that follows.
+        QByteArray bisher;
+        while (!bisher.contains("\nok ") && kind.waitForReadyRead(10000))
+            bisher += kind.readAllStandardOutput();
+        ASSERT_TRUE(bisher.contains("\nok ")) << "round " << runde << " saved nothing";
+        Gemeldet(bisher, gemeldet);
+        QThread::usleep(zufall.bounded(20000));
+    }
+    kind.kill();
+    ASSERT_TRUE(kind.waitForFinished(10000));
+    Gemeldet(kind.readAllStandardOutput(), gemeldet);
+}
+
 } // namespace
 
 TEST(Abbruch, KilledAtRandomMomentsNothingIsLostOrTorn) {
@@ -77,27 +105,7 @@ TEST(Abbruch, KilledAtRandomMomentsNothingIsLostOrTorn) {
     QElapsedTimer uhr;
     uhr.start();
     for (int runde = 0; runde < Runden; ++runde) {
-        QProcess kind;
-        kind.setProgram(QStringLiteral(TARVEX_ABBRUCH_KIND));
-        kind.setArguments({dir.path()});
-        kind.start();
-        ASSERT_TRUE(kind.waitForStarted()) << kind.errorString().toStdString();
-        // Most kills hit the saving; some hit the start, while LOG.TXT is being read.
-        if (zufall.bounded(5) == 0) {
-            QThread::usleep(zufall.bounded(20000));
-            ++fruehTot;
-        } else {
-            // Once the first QSO is through, the kill lands somewhere in the saving that follows.
-            QByteArray bisher;
-            while (!bisher.contains("\nok ") && kind.waitForReadyRead(10000))
-                bisher += kind.readAllStandardOutput();
-            ASSERT_TRUE(bisher.contains("\nok ")) << "round " << runde << " saved nothing";
-            Gemeldet(bisher, gemeldet);
-            QThread::usleep(zufall.bounded(20000));
-        }
-        kind.kill();
-        ASSERT_TRUE(kind.waitForFinished(10000));
-        Gemeldet(kind.readAllStandardOutput(), gemeldet);
+        ASSERT_NO_FATAL_FAILURE(Runde(dir.path(), {}, zufall, gemeldet, runde, fruehTot));
         const Pruefung p = LogPruefen(dir.filePath(QStringLiteral("LOG.TXT")), gemeldet);
         ASSERT_TRUE(p.fehler.isEmpty())
             << "after kill " << runde + 1 << ": " << p.fehler.toStdString();
@@ -107,4 +115,45 @@ TEST(Abbruch, KilledAtRandomMomentsNothingIsLostOrTorn) {
                 "LOG.TXT, %lld ms\n",
                 Runden, fruehTot, static_cast<int>(gemeldet.size()), p.records,
                 static_cast<long long>(uhr.elapsed()));
+}
+
+TEST(Abbruch, KilledWhileCopyingLeavesOnlyWholeEarlierCopies) {
+    constexpr int Runden = 120;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir sicherung(dir.filePath(QStringLiteral("Sicherung")));
+    const QByteArray kopf = QByteArray(LogKopfzeile) + "\r\n";
+    QRandomGenerator zufall(20261213);
+    QSet<QByteArray> gemeldet;
+    int fruehTot = 0;
+    QSet<qsizetype> staende; // the different states found in copies, by their length
+    for (int runde = 0; runde < Runden; ++runde) {
+        ASSERT_NO_FATAL_FAILURE(
+            Runde(dir.path(), {QStringLiteral("sicherung")}, zufall, gemeldet, runde, fruehTot));
+        const Pruefung p = LogPruefen(dir.filePath(QStringLiteral("LOG.TXT")), gemeldet);
+        ASSERT_TRUE(p.fehler.isEmpty())
+            << "after kill " << runde + 1 << ": " << p.fehler.toStdString();
+        // LOG.TXT only grows here, so every state it had is a beginning of it.
+        QFile logDatei(dir.filePath(QStringLiteral("LOG.TXT")));
+        ASSERT_TRUE(logDatei.open(QIODevice::ReadOnly));
+        const QByteArray log = logDatei.readAll();
+        const QStringList kopien =
+            sicherung.entryList({QStringLiteral("LOG_*.TXT")}, QDir::AllEntries | QDir::System);
+        for (const QString& name : kopien) {
+            QFile f(sicherung.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+            const QByteArray kopie = f.readAll();
+            ASSERT_TRUE(kopie.startsWith(kopf) && kopie.endsWith("\r\n") && log.startsWith(kopie))
+                << "after kill " << runde + 1 << ": " << name.toStdString()
+                << " is no whole earlier state of LOG.TXT (" << kopie.size() << " bytes)";
+            staende.insert(kopie.size());
+        }
+        // A killed child's temporary file is cleared by the next one's copy.
+        EXPECT_LE(sicherung.entryList({QStringLiteral("LOG_Kopie-*")}, QDir::Files).size(), 1);
+    }
+    std::printf("Abbruchtest mit Sicherung: %d kills (%d during the start), %d QSOs reported "
+                "saved, %d different states found in copies\n",
+                Runden, fruehTot, static_cast<int>(gemeldet.size()),
+                static_cast<int>(staende.size()));
+    EXPECT_GT(staende.size(), Runden / 4) << "the children took copies";
 }

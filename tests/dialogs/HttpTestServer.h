@@ -3,6 +3,8 @@
 // serves https with the certificate of tests/fixtures, which the test adds to the trusted ones.
 #pragma once
 
+#include "support/TextAusgabe.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -11,18 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <ostream>
-
-// Readable texts in the failure messages of the tests.
-inline void PrintTo(const QString& text, std::ostream* aus) {
-    *aus << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& texte, std::ostream* aus) {
-    *aus << '{';
-    for (const QString& t : texte)
-        *aus << "\n  \"" << t.toStdString() << '"';
-    *aus << " }";
-}
 
 class QTcpServer;
 class QTcpSocket;
