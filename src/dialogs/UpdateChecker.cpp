@@ -2,13 +2,13 @@
 
 #include "dialogs/MsEntpacken.h"
 #include "dialogs/Neustart.h"
-#include "dialogs/Programmstart.h"
 #include "dialogs/Uebertragung.h"
 #include "dialogs/UpdateDateien.h"
 #include "platform/Codepage.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
 #include "platform/ProfilDatei.h"
+#include "platform/Programmstart.h"
 #include "platform/Shell.h"
 
 #include <QCoreApplication>
@@ -262,7 +262,7 @@ void TUpdateChecker::StarteBefehl(const QString& befehl) {
         return;
     const QString programm = teile.takeFirst();
     QString fehler;
-    if (!Programmstart::Instanz().Starte(programm, teile, QDir::currentPath(), &fehler))
+    if (!platform::Programmstart::Instanz().Starte(programm, teile, QDir::currentPath(), &fehler))
         Melde(ProzessFehler + fehler, 9);
 }
 
@@ -475,15 +475,16 @@ void TUpdateChecker::Neustart(Lauf& lauf) {
         SchreibeHelfer(gepackt, &fehler) && SzddEntpacken(gepackt, helfer, &fehler) &&
         QFile::setPermissions(helfer, QFile::permissions(helfer) | QFileDevice::ExeOwner |
                                           QFileDevice::ExeGroup | QFileDevice::ExeOther) &&
-        Programmstart::Instanz().Starte(helfer,
-                                        {QString::number(QCoreApplication::applicationPid()),
-                                         lauf.appname, lauf.appcomps, programmVerzeichnis},
-                                        QDir::currentPath(), &fehler);
+        platform::Programmstart::Instanz().Starte(
+            helfer,
+            {QString::number(QCoreApplication::applicationPid()), lauf.appname, lauf.appcomps,
+             programmVerzeichnis},
+            QDir::currentPath(), &fehler);
     if (!gestartet) {
         Melde(ProzessFehler + fehler, 9);
         return;
     }
-    Programmstart::Instanz().BeendeProgramm();
+    platform::Programmstart::Instanz().BeendeProgramm();
 }
 
 bool InternetVerbindungVorhanden() {

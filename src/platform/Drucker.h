@@ -3,6 +3,8 @@
 // Linux); a test puts in a printer of its own.
 #pragma once
 
+#include "platform/Naht.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QSize>
@@ -45,7 +47,7 @@ public:
     virtual void Abbrechen() = 0;
 };
 
-class Drucker {
+class Drucker : public Naht<Drucker> {
 public:
     virtual ~Drucker() = default;
     // The default printer, or nothing when none is installed or the printer service fails.
@@ -59,10 +61,9 @@ public:
     // Starts a job on the default printer; raises Fehler when there is none or it fails.
     virtual std::unique_ptr<Druckauftrag> Starte(const QString& titel, bool quer) = 0;
 
-    // The Qt printer unless a test has put in its own.
-    static Drucker& Instanz();
-    // nullptr brings back the Qt printer. The caller keeps ownership.
-    static void SetzeInstanz(Drucker* drucker);
+private:
+    friend class Naht<Drucker>;
+    static Drucker& Vorgabe(); // the Qt printer
 };
 
 } // namespace platform

@@ -4,8 +4,8 @@
 #include "dialogs/UpdateChecker.h"
 #include "ArchivTestHilfe.h"
 #include "HttpTestServer.h"
-#include "dialogs/Programmstart.h"
 #include "platform/Pfade.h"
+#include "platform/Programmstart.h"
 #include "platform/Versionsmarke.h"
 #include "support/TestUmgebung.h"
 
@@ -24,15 +24,15 @@ using platform::Knopf;
 namespace {
 
 // Records what would be started and whether the program would end.
-class StartRekorder final : public Programmstart {
+class StartRekorder final : public platform::Programmstart {
 public:
     struct Start {
         QString programm;
         QStringList argumente;
         QString verzeichnis;
     };
-    StartRekorder() { Programmstart::SetzeInstanz(this); }
-    ~StartRekorder() override { Programmstart::SetzeInstanz(nullptr); }
+    StartRekorder() { platform::Programmstart::SetzeInstanz(this); }
+    ~StartRekorder() override { platform::Programmstart::SetzeInstanz(nullptr); }
     bool Starte(const QString& programm, const QStringList& argumente, const QString& verzeichnis,
                 QString*) override {
         starts.push_back({programm, argumente, verzeichnis});

@@ -1,9 +1,9 @@
 // The update window with a local server: the operator's messages for each outcome, the address
 // of the first download, tracing, and the window closing when a check ends with its file list.
 #include "HttpTestServer.h"
-#include "dialogs/Programmstart.h"
 #include "dialogs/TWasIstNeuDlg.h"
 #include "dialogs/TfrmLogUpdate.h"
+#include "platform/Programmstart.h"
 #include "platform/Versionsmarke.h"
 #include "support/TestUmgebung.h"
 
@@ -22,10 +22,10 @@ using platform::Knopf;
 
 namespace {
 
-class NieStarten final : public Programmstart {
+class NieStarten final : public platform::Programmstart {
 public:
-    NieStarten() { Programmstart::SetzeInstanz(this); }
-    ~NieStarten() override { Programmstart::SetzeInstanz(nullptr); }
+    NieStarten() { platform::Programmstart::SetzeInstanz(this); }
+    ~NieStarten() override { platform::Programmstart::SetzeInstanz(nullptr); }
     bool Starte(const QString& programm, const QStringList& argumente, const QString&,
                 QString*) override {
         gestartet << (QStringList{programm} + argumente).join(u' ');
