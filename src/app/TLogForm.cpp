@@ -1,6 +1,7 @@
 #include "app/TLogForm.h"
 
 #include "app/FokusVerteiler.h"
+#include "core/Baender.h"
 #include "core/LogDatei.h"
 #include "dialogs/Hinweise.h"
 #include "dialogs/TLogFormInfo.h"
@@ -117,7 +118,7 @@ void TLogForm::FormCreate() {
     // 6. the entry page in front and its displays
     TabbedNotebook1->setCurrentIndex(0);
     QSONrOutLabel1->setText(kontest.Ini.FDmanagerDOK);
-    Bandauswahl->setEditText(QStringLiteral("2"));
+    Bandauswahl->setEditText(QString::fromLatin1(core::Vorgabeband.text));
 
     // 8. the mode of the ticked item
     if (SSB1->isChecked())
@@ -484,7 +485,7 @@ void TLogForm::RSTinMaskEditExit() {
 
 void TLogForm::BandauswahlExit() {
     if (!core::BandGueltig(Bandauswahl->currentText()))
-        Bandauswahl->setEditText(QStringLiteral("2"));
+        Bandauswahl->setEditText(QString::fromLatin1(core::Vorgabeband.text));
 }
 
 void TLogForm::VerwerfenButtonClick() {

@@ -1,5 +1,6 @@
 #include "core/Kontest.h"
 
+#include "core/Baender.h"
 #include "core/Betriebsart.h"
 #include "core/LogDatei.h"
 #include "platform/Pfade.h"

@@ -31,10 +31,8 @@ void DoksTrimmen(QStringList& doks) {
 } // namespace
 
 int BandIndex(const QString& band) {
-    for (int b = 0; b < BandAnzahl; ++b)
-        if (band == QLatin1StringView(MultiBaender[b]))
-            return b;
-    return -1;
+    const int b = core::BandIndex(QStringView(band));
+    return b >= 0 && core::Baender[b].multis ? b : -1;
 }
 
 int PunkteProQso(const QStringList& modes, qsizetype anzahl) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Auswertung.h"
+#include "core/Baender.h"
 #include "core/IniRecord.h"
 #include "core/LogSpalten.h"
 #include "core/SonderListen.h"
@@ -10,17 +11,12 @@
 #include <QSet>
 #include <QString>
 #include <array>
-#include <iterator>
 
 namespace scoring {
 
 // The class of a mode for the points rule: 1 CW, 2 the digital modes, 0 everything else. The
 // text is compared exactly, so a hand-edited "cw" is of class 0.
 int ModeKlasse(const QString& mode);
-
-// The bands that carry multipliers, compared byte for byte.
-inline constexpr const char* MultiBaender[] = {"80", "40", "10", "2", "0.70"};
-inline constexpr int BandAnzahl = static_cast<int>(std::size(MultiBaender));
 
 inline constexpr auto UngueltigerDistriktskennerText = "Ungültiger Distriktskenner";
 
@@ -34,8 +30,8 @@ Auswertung Multiauswertung(core::LogSpalten& log, core::IniRecord& station,
                            const core::SonderListen& listen);
 
 // The pieces the reports' evaluation shares with the running one.
-// The DOKs and special callsigns counted per multiplier band, as folded keys: membership ignores
-// letter case.
+// The DOKs and special callsigns counted per multiplier band (by its index into core::Baender), as
+// folded keys: membership ignores letter case.
 class BandMultis {
 public:
     QSet<QString>& operator[](int band) { return mengen_[static_cast<size_t>(band)]; }
@@ -47,10 +43,10 @@ public:
     }
 
 private:
-    std::array<QSet<QString>, BandAnzahl> mengen_;
+    std::array<QSet<QString>, core::BandAnzahl> mengen_;
 };
 
-// Index into MultiBaender, or -1 for a band that earns no multiplier.
+// Index into core::Baender, or -1 for a text that names no band that earns multipliers.
 int BandIndex(const QString& band);
 // 3 when every QSO is CW, or every QSO is of the digital modes; 1 otherwise.
 int PunkteProQso(const QStringList& modes, qsizetype anzahl);
