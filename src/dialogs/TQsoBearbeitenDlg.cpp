@@ -49,7 +49,7 @@ TQsoBearbeitenDlg::TQsoBearbeitenDlg(core::Kontest& kontest, int qso, QWidget* e
     setObjectName(QStringLiteral("QsoBearbeitenDlg"));
     setWindowTitle(QStringLiteral("QSO bearbeiten"));
     setModal(true);
-    const core::QsoWerte q = kontest.Log.Qso(qso);
+    const core::QsoWerte q = kontest.Log().Qso(qso);
 
     // The fields take what the entry mask takes, and a longer value of a hand-edited log whole.
     const auto feld = [this](const QString& wert, int laenge, bool gross, const char* name) {

@@ -49,7 +49,7 @@ QFrame* Trenner(QWidget* eltern) {
 
 } // namespace
 
-TfrmPrintPreview::TfrmPrintPreview(core::Kontest& kontest, QWidget* eltern)
+TfrmPrintPreview::TfrmPrintPreview(const core::Kontest& kontest, QWidget* eltern)
     : QDialog(eltern), kontest_(kontest) {
     setObjectName(QStringLiteral("frmPrintPreview"));
     setWindowTitle(QStringLiteral("Druckvorschau Logausdruck"));
@@ -131,7 +131,7 @@ void TfrmPrintPreview::showEvent(QShowEvent* ereignis) {
 
 void TfrmPrintPreview::ToolbarBtnAktualisierenClick() {
     const scoring::Berichtsauswertung b =
-        scoring::BerichtAuswerten(kontest_.Log, kontest_.Ini, kontest_.Sonderlisten,
+        scoring::BerichtAuswerten(kontest_.Log(), kontest_.Ini(), kontest_.Sonderlisten(),
                                   scoring::EigenerDokRegel::JederOhnePunkte);
     if (b.DistriktskennerUngueltig)
         platform::Meldungen::Instanz().Zeige(
@@ -153,7 +153,7 @@ void TfrmPrintPreview::ToolbarBtnAktualisierenClick() {
 }
 
 void TfrmPrintPreview::Aufzeichnen(const scoring::Berichtsauswertung& b, int seitenGesamt) {
-    const core::IniRecord& ini = kontest_.Ini;
+    const core::IniRecord& ini = kontest_.Ini();
     TPagePrinter& pp = *PagePrinter1;
     pp.SetMeasureUnit(muMillimeters);
     pp.SetMarginBottom(16);
@@ -195,7 +195,7 @@ void TfrmPrintPreview::Tabellenkopf(const char* zeile) {
 }
 
 void TfrmPrintPreview::Seitenkopf(const QString& baender, int seitenGesamt) {
-    const core::IniRecord& ini = kontest_.Ini;
+    const core::IniRecord& ini = kontest_.Ini();
     TPagePrinter& pp = *PagePrinter1;
     TPrnCanvas& c = pp.Canvas();
     const auto text = [&](double x, double y, const QString& t) {
@@ -224,7 +224,7 @@ void TfrmPrintPreview::Seitenkopf(const QString& baender, int seitenGesamt) {
 }
 
 void TfrmPrintPreview::Summen(const scoring::Berichtsauswertung& b) {
-    const core::IniRecord& ini = kontest_.Ini;
+    const core::IniRecord& ini = kontest_.Ini();
     TPagePrinter& pp = *PagePrinter1;
     TPrnCanvas& c = pp.Canvas();
     const auto text = [&](double x, double y, const QString& t) {

@@ -26,7 +26,7 @@ public:
     static constexpr int Breite = 732;
     static constexpr int Hoehe = 739;
 
-    explicit TfrmPrintPreview(core::Kontest& kontest, QWidget* eltern = nullptr);
+    explicit TfrmPrintPreview(const core::Kontest& kontest, QWidget* eltern = nullptr);
     ~TfrmPrintPreview() override;
 
     // Builds the document anew from the log and the station data; runs whenever the window is
@@ -66,7 +66,7 @@ private:
     void SeitenAnzeigen();
     void ZoomAnzeigen();
 
-    core::Kontest& kontest_;
+    const core::Kontest& kontest_;
 };
 
 } // namespace report

@@ -22,11 +22,9 @@ inline constexpr auto UngueltigerDistriktskennerText = "Ungültiger Distriktsken
 
 using core::Auswertung;
 
-// Trims every received DOK of the log in memory (the evaluation and every later reader see it
-// without blanks) and upper-cases a non-empty district code of the station in memory; neither is
-// written to a file. Counts nothing when the district is not exactly one character or the log is
-// empty.
-Auswertung Multiauswertung(core::LogSpalten& log, core::IniRecord& station,
+// Takes every received DOK trimmed and the district code in upper case, as the contest keeps them
+// in memory. Counts nothing when the district is not exactly one character or the log is empty.
+Auswertung Multiauswertung(const core::LogSpalten& log, const core::IniRecord& station,
                            const core::SonderListen& listen);
 
 // The pieces the reports' evaluation shares with the running one.
@@ -52,10 +50,10 @@ int BandIndex(const QString& band);
 int PunkteProQso(const QStringList& modes, qsizetype anzahl);
 // The callsign as the special list holds it: trimmed and cut at the first "/P" (also "/PM").
 QString SonderCallSchluessel(const QString& call);
-// The district letter: the district code when it starts with a letter A to Z (upper-cased in
-// the record), else the first character of the own DOK, with `ungueltig` set when a code was
-// there but did not start with a letter.
-QString DistriktBestimmen(core::IniRecord& station, bool& ungueltig);
+// The district letter: the district code, upper-cased, when it starts with a letter A to Z, else
+// the first character of the own DOK, with `ungueltig` set when a code was there but did not
+// start with a letter.
+QString DistriktBestimmen(const core::IniRecord& station, bool& ungueltig);
 
 // The captions of the two status panels.
 QString MultisText(const Auswertung& auswertung);

@@ -127,7 +127,8 @@ TEST(Eingabe, DuplicateCheckRunsOncePerCallsign) {
     Taste(Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit);
     // From now on a check would refuse the callsign: moving between the later fields runs none.
-    f->kontest.Doppelte.Hinzufuegen("QA1ABC");
+    f->kontest.Speichern(
+        {"24.03.2026", "20:15:00", "QA1ABC", "59", "K32", "59", "K01", "2", "", "SSB"});
     u.meldungen.Leeren();
     Taste(Qt::Key_Return);
     Taste(Qt::Key_Return);

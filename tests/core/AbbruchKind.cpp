@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         return 1;
     for (;;) {
         // Numbered after the QSOs loaded, so the file holds K1, K2, ... in order, without gaps.
-        const QString call = QStringLiteral("K%1").arg(k.Log.Anzahl() + 1);
+        const QString call = QStringLiteral("K%1").arg(k.Log().Anzahl() + 1);
         const core::Kontest::Gespeichert g = k.Speichern(
             {QStringLiteral("10.12.2026"), QStringLiteral("13:27:00"), call, QStringLiteral("59"),
              QStringLiteral("K32"), QStringLiteral("59"), QStringLiteral("Z22     "),
