@@ -14,6 +14,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
 #include "platform/ProfilDatei.h"
+#include "platform/Programmstart.h"
 #include "platform/Shell.h"
 #include "platform/Uhr.h"
 #include "platform/Version.h"
@@ -261,7 +262,10 @@ void TLogForm::FensterErzeugen() {
         },
         this);
     LogFormInfo = new dialogs::TLogFormInfo(this);
-    LogUpdate = new dialogs::TfrmLogUpdate(this);
+    LogUpdate =
+        new dialogs::TfrmLogUpdate({platform::Meldungen::Instanz(), platform::Shell::Instanz(),
+                                    platform::Programmstart::Instanz()},
+                                   this);
     frmLogPdf = new report::TfrmLogPdf(kontest, this);
     frmPrintPreview = new report::TfrmPrintPreview(kontest, this);
 }

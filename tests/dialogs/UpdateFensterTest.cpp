@@ -24,8 +24,6 @@ namespace {
 
 class NieStarten final : public platform::Programmstart {
 public:
-    NieStarten() { platform::Programmstart::SetzeInstanz(this); }
-    ~NieStarten() override { platform::Programmstart::SetzeInstanz(nullptr); }
     bool Starte(const QString& programm, const QStringList& argumente, const QString&,
                 QString*) override {
         gestartet << (QStringList{programm} + argumente).join(u' ');
@@ -44,6 +42,7 @@ class UpdateFenster : public ::testing::Test {
 protected:
     testsupport::TestWelt welt;
     testsupport::MeldungsRekorder boxen;
+    testsupport::ShellRekorder shell;
     NieStarten start;
     HttpTestServer server;
     std::unique_ptr<TfrmLogUpdate> fenster;
@@ -54,8 +53,9 @@ protected:
     }
     // The window as the program builds it at start (after Log.ini is in place), then shown.
     TfrmLogUpdate& Fenster(const QString& adresse = QString()) {
-        fenster = std::make_unique<TfrmLogUpdate>(
-            nullptr, adresse.isEmpty() ? server.Adresse("log.inf") : adresse);
+        fenster = std::make_unique<TfrmLogUpdate>(UpdateNaehte{boxen, shell, start}, nullptr,
+                                                  adresse.isEmpty() ? server.Adresse("log.inf")
+                                                                    : adresse);
         fenster->UpdateChecker1.TempVerzeichnis = welt.Pfad("tmp");
         fenster->UpdateChecker1.InternetVorhanden = [] { return true; };
         fenster->show();
