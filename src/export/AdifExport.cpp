@@ -39,8 +39,9 @@ void Tag(QByteArray& ziel, const char* name, QByteArrayView daten, const char* t
 } // namespace
 
 QByteArray AdifBandText(QByteArrayView band) {
+    // The table's own bytes, not copied: this runs once per record.
     const core::Band* b = core::BandZuText(band);
-    return b ? QByteArray(b->adif) : QByteArray();
+    return b ? QByteArray::fromRawData(b->adif, qstrlen(b->adif)) : QByteArray();
 }
 
 namespace {

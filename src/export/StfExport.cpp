@@ -66,8 +66,9 @@ QByteArray PadRechts(QByteArray text, qsizetype n) {
 }
 
 QByteArray StfBandText(QByteArrayView band) {
+    // The table's own bytes, not copied: this runs once per line of the file.
     const core::Band* b = core::BandZuText(band);
-    return b ? QByteArray(b->stf) : QByteArray();
+    return b ? QByteArray::fromRawData(b->stf, qstrlen(b->stf)) : QByteArray();
 }
 
 QByteArray StfQsoZeile(const QList<QByteArray>& f) {
