@@ -3,13 +3,19 @@
 // whole printed log of 1 000 and 10 000 QSOs. Fonts are
 // measured by Qt as for printing; the printer is a 1200 dpi A4 printer like a CUPS queue.
 #include "core/Kontest.h"
+#include "core/LogDatei.h"
+#include "platform/Codepage.h"
 #include "platform/DruckerQt.h"
 #include "platform/Fehler.h"
+#include "platform/Pfade.h"
 #include "report/PagePrinter.h"
 #include "report/TfrmPrintPreview.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -99,13 +105,27 @@ void BM_Malen(benchmark::State& state) {
 void BM_Druckprotokoll(benchmark::State& state) {
     BenchDrucker drucker;
     platform::Drucker::SetzeInstanz(&drucker);
-    core::Kontest kontest(nullptr);
-    kontest.Ini.FDmanagerDOK = QStringLiteral("K32");
+    // The contest reads its log from LOG.TXT in the working directory, as at the program's start.
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    platform::SetzeEinstellungsVerzeichnis(dir.path());
     const int qsos = int(state.range(0));
-    for (int i = 0; i < qsos; ++i)
-        kontest.Log.Anhaengen({"24.03.2026", "19:05:00", QStringLiteral("DL%1ABC").arg(i), "599",
-                               "K32", "599", QStringLiteral("K%1").arg(i % 100), i % 2 ? "80" : "2",
-                               "Grüße", "CW"});
+    {
+        QFile f(core::Kontest::LogPfad());
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(core::LogKopfzeile) + "\r\n");
+        for (int i = 0; i < qsos; ++i)
+            f.write(
+                platform::TextNachAnsi(core::LogZeile(core::QsoWerte{
+                    "24.03.2026", "19:05:00", QStringLiteral("DL%1ABC").arg(i), "599", "K32", "599",
+                    QStringLiteral("K%1").arg(i % 100), i % 2 ? "80" : "2", "Grüße", "CW"})) +
+                "\r\n");
+    }
+    core::Kontest kontest(nullptr);
+    core::IniRecord station = kontest.Ini();
+    station.FDmanagerDOK = QStringLiteral("K32");
+    kontest.StationsangabenAendern(station);
+    kontest.LogLaden();
     report::TfrmPrintPreview fenster(kontest);
     for (auto _ : state)
         fenster.ToolbarBtnAktualisierenClick();
@@ -114,6 +134,8 @@ void BM_Druckprotokoll(benchmark::State& state) {
         double(qsos), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
         benchmark::Counter::kIs1000);
     platform::Drucker::SetzeInstanz(nullptr);
+    platform::SetzeEinstellungsVerzeichnis(QString());
+    QDir::setCurrent(QDir::tempPath());
 }
 
 BENCHMARK(BM_Druckprotokoll)

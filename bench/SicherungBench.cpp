@@ -77,7 +77,7 @@ void SpeichernMitSicherung(benchmark::State& state) {
             k.Speichern(Qso(n++));
             if (sicherung) {
                 const auto vorher = std::chrono::steady_clock::now();
-                sicherung->Gespeichert(k.Log.Anzahl());
+                sicherung->Gespeichert(k.Log().Anzahl());
                 anfrage += std::chrono::steady_clock::now() - vorher;
             }
             if (art == Dauerlauf)
@@ -91,7 +91,7 @@ void SpeichernMitSicherung(benchmark::State& state) {
             state.ResumeTiming();
         }
         if (sicherung)
-            sicherung->Schliessen(k.Log.Anzahl());
+            sicherung->Schliessen(k.Log().Anzahl());
         QCoreApplication::processEvents();
     }
     state.counters["Kopien"] = kopien;

@@ -1,6 +1,6 @@
 // The search runs on the user-interface thread between two keystrokes: one pass over a log of
 // 100 000 QSOs, with few hits and with every QSO a hit, bare and through the window's grid.
-#include "core/IniRecord.h"
+#include "core/Kontest.h"
 #include "core/LogSpalten.h"
 #include "platform/Pfade.h"
 #include "search/SuchTreffer.h"
@@ -55,13 +55,16 @@ BENCHMARK_CAPTURE(BM_TrefferSuchen, AlleTreffer, "D")->Unit(benchmark::kMillisec
 void BM_FillSuchGrid(benchmark::State& state, const char* text) {
     QTemporaryDir einstellungen;
     platform::SetzeEinstellungsVerzeichnis(einstellungen.path());
-    core::IniRecord record;
+    core::Kontest kontest(nullptr);
     QWidget haupt;
     haupt.setGeometry(100, 50, 639, 409);
     auto* call = new QLineEdit(&haupt);
     auto* timer = new QTimer(&haupt);
     auto* autoSuche = new QAction(&haupt);
-    suche::TSuchForm form(record, GrossesLog(), &haupt, call, timer, autoSuche);
+    const suche::SuchLage lage{
+        [&kontest](const core::HauptfensterLage& l) { return kontest.SuchEinstellungenLaden(l); },
+        [&kontest](int left, int top) { kontest.SuchPositionSpeichern(left, top); }};
+    suche::TSuchForm form(kontest.Ini(), lage, GrossesLog(), &haupt, call, timer, autoSuche);
     call->setText(QString::fromLatin1(text));
     int zeilen = 0;
     for (auto _ : state) {

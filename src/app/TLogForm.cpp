@@ -1,6 +1,7 @@
 #include "app/TLogForm.h"
 
 #include "app/FokusVerteiler.h"
+#include "core/Baender.h"
 #include "core/LogDatei.h"
 #include "dialogs/Hinweise.h"
 #include "dialogs/TLogFormInfo.h"
@@ -13,6 +14,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
 #include "platform/ProfilDatei.h"
+#include "platform/Programmstart.h"
 #include "platform/Shell.h"
 #include "platform/Uhr.h"
 #include "platform/Version.h"
@@ -111,14 +113,14 @@ void TLogForm::FormCreate() {
     mnuStarthinweise->setChecked(e.starthinweise);
     mnuDokVorschlag->setChecked(e.dokVorschlag);
     // 4. the stored position
-    move(kontest.Ini.LogformLeft, kontest.Ini.LogformTop);
+    move(kontest.Ini().LogformLeft, kontest.Ini().LogformTop);
     HinweisTitel.clear();
     HinweisTexte.clear();
 
     // 6. the entry page in front and its displays
     TabbedNotebook1->setCurrentIndex(0);
-    QSONrOutLabel1->setText(kontest.Ini.FDmanagerDOK);
-    Bandauswahl->setEditText(QStringLiteral("2"));
+    QSONrOutLabel1->setText(kontest.Ini().FDmanagerDOK);
+    Bandauswahl->setEditText(QString::fromLatin1(core::Vorgabeband.text));
 
     // 8. the mode of the ticked item
     if (SSB1->isChecked())
@@ -239,25 +241,32 @@ void TLogForm::FeldHandlerSetzen() {
 }
 
 QString TLogForm::StartTitel() const {
-    return kontest.Ini.Kontestbezeichnung + QStringLiteral(" / ") + kontest.Ini.Stationscall +
+    return kontest.Ini().Kontestbezeichnung + QStringLiteral(" / ") + kontest.Ini().Stationscall +
            QStringLiteral(" -") + QStringLiteral("Tarvex");
 }
 
 void TLogForm::FensterErzeugen() {
     StartInfoForm = new dialogs::TStartInfoForm(
         HinweisTitel, HinweisTexte, [this](bool an) { mnuStarthinweise->setChecked(an); }, this);
-    SuchForm = new suche::TSuchForm(kontest.Ini, kontest.Log, this, CallMaskEdit, SuchTimer,
-                                    AutomatischeSuche1);
-    SuchForm->SetzeArchiv([this](const QString& call) { return kontest.Archiv.Dok(call); });
+    const suche::SuchLage suchLage{
+        [this](const core::HauptfensterLage& lage) { return kontest.SuchEinstellungenLaden(lage); },
+        [this](int left, int top) { kontest.SuchPositionSpeichern(left, top); }};
+    SuchForm = new suche::TSuchForm(kontest.Ini(), suchLage, kontest.Log(), this, CallMaskEdit,
+                                    SuchTimer, AutomatischeSuche1);
+    SuchForm->SetzeArchiv([this](const QString& call) { return kontest.Archiv().Dok(call); });
     StationsangabenDlg = new dialogs::TStationsangabenDlg(
-        kontest.Ini,
-        [this] {
-            QSONrOutLabel1->setText(kontest.Ini.FDmanagerDOK);
-            setWindowTitle(dialogs::TitelNachSpeichern(kontest.Ini, SSB1->isChecked()));
+        kontest.Ini(),
+        [this](const core::IniRecord& neu) {
+            kontest.StationsangabenAendern(neu);
+            QSONrOutLabel1->setText(kontest.Ini().FDmanagerDOK);
+            setWindowTitle(dialogs::TitelNachSpeichern(kontest.Ini(), SSB1->isChecked()));
         },
         this);
     LogFormInfo = new dialogs::TLogFormInfo(this);
-    LogUpdate = new dialogs::TfrmLogUpdate(this);
+    LogUpdate =
+        new dialogs::TfrmLogUpdate({platform::Meldungen::Instanz(), platform::Shell::Instanz(),
+                                    platform::Programmstart::Instanz()},
+                                   this);
     frmLogPdf = new report::TfrmLogPdf(kontest, this);
     frmPrintPreview = new report::TfrmPrintPreview(kontest, this);
 }
@@ -499,7 +508,7 @@ void TLogForm::RSTinMaskEditExit() {
 
 void TLogForm::BandauswahlExit() {
     if (!core::BandGueltig(Bandauswahl->currentText()))
-        Bandauswahl->setEditText(QStringLiteral("2"));
+        Bandauswahl->setEditText(QString::fromLatin1(core::Vorgabeband.text));
 }
 
 void TLogForm::VerwerfenButtonClick() {
@@ -563,7 +572,7 @@ void TLogForm::Speichern(bool mitTaste) {
         platform::Meldungen::Instanz().Zeige(m);
     ZeigeAnzahl();
     ZeigeAuswertung(g.auswertung);
-    QSONrOutLabel1->setText(kontest.Ini.FDmanagerDOK);
+    QSONrOutLabel1->setText(kontest.Ini().FDmanagerDOK);
     VerwerfenButtonClick();
 }
 
@@ -666,7 +675,7 @@ double TLogForm::HoleZeitversatz() {
 void TLogForm::UhrStarten() {
     GemerkterUhrText = QStringLiteral("99:99");
     Zeitversatz = HoleZeitversatz();
-    if (kontest.Ini.ZeitmodusUTC) {
+    if (kontest.Ini().ZeitmodusUTC) {
         mnuUhrUTC->setChecked(true);
         lblZeitmode->setText(QStringLiteral("UTC"));
     } else {
@@ -691,7 +700,7 @@ void TLogForm::UhrTimer1Timer() {
 void TLogForm::mnuUhrUTCClick() {
     Zeitversatz = HoleZeitversatz();
     mnuUhrUTC->setChecked(true);
-    kontest.Ini.ZeitmodusUTC = true;
+    kontest.ZeitmodusSetzen(true);
     lblZeitmode->setText(QStringLiteral("UTC"));
     if (!ErfassungNachKontest())
         ZeitEdit1->SetzeText(ZeitText());
@@ -701,7 +710,7 @@ void TLogForm::mnuUhrUTCClick() {
 void TLogForm::mnuLokalzeitClick() {
     Zeitversatz = 0.0;
     mnuLokalzeit->setChecked(true);
-    kontest.Ini.ZeitmodusUTC = false;
+    kontest.ZeitmodusSetzen(false);
     lblZeitmode->setText(BiasMinuten == -120 ? QStringLiteral("MESZ") : QStringLiteral("MEZ"));
     if (!ErfassungNachKontest())
         ZeitEdit1->SetzeText(ZeitText());
@@ -755,7 +764,7 @@ void TLogForm::ArchivLaden() {
 
 void TLogForm::ArchivAnzeigen() {
     mnuDokVorschlag->setToolTip(
-        ArchivGeladen() ? QStringLiteral("Archiv: %1 Stationen").arg(kontest.Archiv.Stationen())
+        ArchivGeladen() ? QStringLiteral("Archiv: %1 Stationen").arg(kontest.Archiv().Stationen())
                         : QStringLiteral("Archiv wird gelesen"));
 }
 
@@ -769,7 +778,7 @@ void TLogForm::DokVorschlagen() {
     if (!dokVorschlag_ && !core::Getrimmt(QSONrInMaskEdit->Text()).isEmpty())
         return;
     const std::optional<QString> dok =
-        mnuDokVorschlag->isChecked() ? kontest.Archiv.Dok(Rufzeichen()) : std::nullopt;
+        mnuDokVorschlag->isChecked() ? kontest.Archiv().Dok(Rufzeichen()) : std::nullopt;
     if (!dok) {
         if (dokVorschlag_) {
             QSONrInMaskEdit->SetzeText(QString());
@@ -811,7 +820,8 @@ void TLogForm::ZeigeAuswertung(const core::Auswertung& a) {
 
 void TLogForm::ZeigeAnzahl() {
     // Between saves the counter is one ahead of the QSOs logged.
-    pnlQsoAnzahl->setText(QStringLiteral("QSO Anzahl: ") + QString::number(kontest.QsoNummer - 1));
+    pnlQsoAnzahl->setText(QStringLiteral("QSO Anzahl: ") +
+                          QString::number(kontest.QsoNummer() - 1));
 }
 
 void TLogForm::NeuKontestClick() {
@@ -847,8 +857,8 @@ void TLogForm::VorDemExport() {
 void TLogForm::mnuSTFClick() {
     VorDemExport();
     const exporte::ExportErgebnis r = exporte::StfExport(
-        core::Kontest::LogPfad(), platform::ProgrammDatei(QStringLiteral("LOG.STF")), kontest.Ini,
-        kontest.QsoNummer, Panel3->text(), pnlQsoPunkte->text(),
+        core::Kontest::LogPfad(), platform::ProgrammDatei(QStringLiteral("LOG.STF")), kontest.Ini(),
+        kontest.QsoNummer(), Panel3->text(), pnlQsoPunkte->text(),
         QString::fromLatin1(platform::DateiVersion), platform::Uhr::Instanz().Jetzt());
     if (r.geschrieben)
         platform::Meldungen::Instanz().Zeige(r.meldung);
@@ -922,7 +932,7 @@ void TLogForm::HinweisTimerTimer() {
 }
 
 void TLogForm::FormActivate() {
-    dialogs::HinweiseAufbauen(HinweisTitel, HinweisTexte, kontest.Ini.FDmanagerName);
+    dialogs::HinweiseAufbauen(HinweisTitel, HinweisTexte, kontest.Ini().FDmanagerName);
     if (mnuStarthinweise->isChecked())
         HinweisTimer->start();
 }
@@ -1017,9 +1027,7 @@ void TLogForm::closeEvent(QCloseEvent* ereignis) {
         platform::Meldungen::Instanz().Frage(AusstehendFrage(kontest.Ausstehend().size()),
                                              platform::Knoepfe::JaNein) == platform::Knopf::Ja)
         return;
-    platform::IniDatei ini = Einstellungen();
-    core::LogformPositionSchreiben(ini, kontest.Ini, x(), y());
-    core::UtcSchreiben(ini, kontest.Ini.ZeitmodusUTC);
+    kontest.BeimSchliessenSpeichern(x(), y());
     if (SuchForm)
         SuchForm->Schliessen();
     ereignis->accept();

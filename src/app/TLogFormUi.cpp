@@ -3,6 +3,7 @@
 // of the window's behaviour; TLogForm connects the handlers.
 #include "app/TLogFormUi.h"
 
+#include "core/Baender.h"
 #include "core/Betriebsart.h"
 #include "core/QsoListe.h"
 #include "widgets/BandAuswahl.h"
@@ -207,7 +208,7 @@ void TLogFormUi::EingabeseiteAufbauen(QWidget* seite) {
     CallMaskEdit->SetzeGrossbuchstaben(true);
 
     Beschriftung(seite, QStringLiteral("Band"), {320, 32, 72, 34}, gross);
-    Bandauswahl = new widgets::TBandAuswahl(core::BandListe, seite);
+    Bandauswahl = new widgets::TBandAuswahl(core::BandBoxTexte(), seite);
     Bandauswahl->setObjectName(QStringLiteral("Bandauswahl"));
     Bandauswahl->setGeometry(400, 29, 82, 41);
     Bandauswahl->setFont(grossNormal);

@@ -20,7 +20,8 @@ struct Auswertung {
     bool DistriktskennerUngueltig = false;
 };
 
-// May trim the received DOKs and upper-case the district code in memory, as the evaluation does.
-using Auswerter = std::function<Auswertung(LogSpalten&, IniRecord&, const SonderListen&)>;
+// Reads the contest's state and changes nothing of it.
+using Auswerter =
+    std::function<Auswertung(const LogSpalten&, const IniRecord&, const SonderListen&)>;
 
 } // namespace core

@@ -38,8 +38,4 @@ Betriebsart NaechsteImKreis(Betriebsart art) {
     return Betriebsart::PSK;
 }
 
-bool BandGueltig(const QString& band) {
-    return band == u"80" || band == u"40" || band == u"2" || band == u"10" || band == u"0.70";
-}
-
 } // namespace core

@@ -1,8 +1,7 @@
-// The six operating modes with their report masks, default reports and limits, and the bands.
+// The six operating modes with their report masks, default reports and limits.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <array>
 
 namespace core {
@@ -27,10 +26,5 @@ inline constexpr std::array<Betriebsart, 6> AlleBetriebsarten = {
 QString ModeText(const QString& label);
 // The next mode of the label's click cycle CW, SSB, FM, PSK, RTTY, SSTV, CW.
 Betriebsart NaechsteImKreis(Betriebsart art);
-
-// Bands the band box accepts when left; anything else becomes "2".
-bool BandGueltig(const QString& band);
-inline const QStringList BandListe = {QStringLiteral("80"), QStringLiteral("10"),
-                                      QStringLiteral("2"), QStringLiteral("0.70")};
 
 } // namespace core

@@ -49,7 +49,6 @@ StartEinstellungen EinstellungenLesen(const platform::IniDatei& ini, const Haupt
     r.SuchTop = ini.LeseGanzzahl(Fenster, QStringLiteral("SuchTop"), SuchTopVorgabe(lage));
     r.LogformLeft = ini.LeseGanzzahl(Fenster, QStringLiteral("LogformLeft"), 5);
     r.LogformTop = ini.LeseGanzzahl(Fenster, QStringLiteral("LogformTop"), 5);
-    e.trace = ini.LeseSchalter(QStringLiteral("Trace"), QStringLiteral("Trace"), false);
     r.ZeitmodusUTC = ini.LeseSchalter(Einstellung, QStringLiteral("UTC"), true);
     r.Operators = ini.LeseText(Station, QStringLiteral("Operators"), r.Stationscall);
     e.dokVorschlag = ini.LeseSchalter(Einstellung, QStringLiteral("DokVorschlag"), true);

@@ -30,7 +30,6 @@ struct IniRecord {
 // What the main window's creation reads besides the record.
 struct StartEinstellungen {
     IniRecord record;
-    bool trace = false;
     bool starthinweise = true; // the tick of "Starthinweise anzeigen" after the version rule
     bool dokVorschlag = true;  // the tick of "DOK-Vorschlag aus dem Archiv"
 };

@@ -1,5 +1,6 @@
 #include "core/Kontest.h"
 
+#include "core/Baender.h"
 #include "core/Betriebsart.h"
 #include "core/LogDatei.h"
 #include "platform/Pfade.h"
@@ -41,9 +42,15 @@ bool RapportGueltig(const QString& rapport, const BetriebsartDaten& mode, bool m
     return !mitGrenze || rapport.toInt() <= mode.grenze;
 }
 
+// The received DOKs as every reader of the log takes them: without blanks around them.
+void DoksTrimmen(QStringList& doks) {
+    for (QString& dok : doks)
+        dok = Getrimmt(dok);
+}
+
 } // namespace
 
-Kontest::Kontest(Auswerter auswerter) : auswerter_(std::move(auswerter)), liste_(Log) {}
+Kontest::Kontest(Auswerter auswerter) : auswerter_(std::move(auswerter)), liste_(log_) {}
 
 QString Kontest::LogPfad() {
     return QString::fromLatin1(LogDateiName);
@@ -57,11 +64,10 @@ StartEinstellungen Kontest::EinstellungenLaden(const HauptfensterLage& lage) {
     const platform::IniDatei ini(platform::EinstellungsDatei());
     StartEinstellungen e =
         EinstellungenLesen(ini, lage, QString::fromLatin1(platform::DateiVersion));
-    Ini = e.record;
-    Trace = e.trace;
-    SonderListenStartLaden(Sonderlisten, platform::ProgrammVerzeichnis());
-    QsoNummer = 1;
-    Log.Leeren();
+    ini_ = e.record;
+    SonderListenStartLaden(sonderlisten_, platform::ProgrammVerzeichnis());
+    qsoNummer_ = 1;
+    log_.Leeren();
     ausstehend_.clear();
     liste_.SetzeAusstehend(ausstehend_);
     return e;
@@ -69,17 +75,18 @@ StartEinstellungen Kontest::EinstellungenLaden(const HauptfensterLage& lage) {
 
 Kontest::LogStart Kontest::LogLaden() {
     LogStart s;
-    const LogLadeErgebnis geladen = LogDateiLesen(LogPfad(), Log);
-    QsoNummer = geladen.anzahl;
+    const LogLadeErgebnis geladen = LogDateiLesen(LogPfad(), log_);
+    DoksTrimmen(log_.SpalteDokEin);
+    qsoNummer_ = geladen.anzahl;
     s.bandGelesen = geladen.bandGelesen;
     s.letztesBand = geladen.letztesBand;
     s.meldungen = geladen.meldungen;
     logStand_.Setze(geladen.gelesen);
-    Doppelte.Aufbauen(Log.SpalteCall);
-    Archiv.LaufendesLogUebernehmen(Log);
+    doppelte_.Aufbauen(log_.SpalteCall);
+    archiv_.LaufendesLogUebernehmen(log_);
     liste_.FillQsoGrid();
     s.auswertung = Auswerten();
-    ++QsoNummer;
+    ++qsoNummer_;
     return s;
 }
 
@@ -87,7 +94,7 @@ Kontest::Pruefung Kontest::RufzeichenPruefen(const QString& eingabe) const {
     const QString call = Getrimmt(eingabe);
     if (!PruefeRufzeichen(call))
         return Pruefung::Ungueltig;
-    if (Doppelte.Gearbeitet(call))
+    if (doppelte_.Gearbeitet(call))
         return Pruefung::Gearbeitet;
     return Pruefung::Neu;
 }
@@ -106,28 +113,29 @@ QString Kontest::Meldung(Pruefung p) {
 
 Kontest::Gespeichert Kontest::Speichern(const QsoWerte& qso) {
     Gespeichert g;
-    // 1. the columns (QsoNummer is now the number of QSOs), 2. the list, 3. the file
+    // 1. the columns (the counter is now the number of QSOs), 2. the list, 3. the file
     QsoWerte werte = LogFelder(qso);
     werte.Call = Getrimmt(werte.Call);
-    Log.Anhaengen(werte);
-    Doppelte.Hinzufuegen(werte.Call);
-    Archiv.LaufendesQsoUebernehmen(werte.Call, werte.DokEin);
+    werte.DokEin = Getrimmt(werte.DokEin);
+    log_.Anhaengen(werte);
+    doppelte_.Hinzufuegen(werte.Call);
+    archiv_.LaufendesQsoUebernehmen(werte.Call, werte.DokEin);
     liste_.AddQsoToGrid();
-    ausstehend_.append(Log.Anzahl() - 1);
+    ausstehend_.append(log_.Anzahl() - 1);
     const QString meldung = Nachschreiben();
-    g.aufPlatte = !ausstehend_.contains(Log.Anzahl() - 1);
+    g.aufPlatte = !ausstehend_.contains(log_.Anzahl() - 1);
     if (!meldung.isEmpty())
         g.meldungen << meldung;
     // 4. the evaluation, 5. the counter
     g.auswertung = Auswerten();
-    ++QsoNummer;
+    ++qsoNummer_;
     return g;
 }
 
 QString Kontest::Nachschreiben() {
     if (ausstehend_.isEmpty())
         return {};
-    const LogSchreibErgebnis r = LogZeilenSchreiben(LogPfad(), Log, ausstehend_);
+    const LogSchreibErgebnis r = LogZeilenSchreiben(LogPfad(), log_, ausstehend_);
     // What this program appends keeps the file the one it knows.
     if (!r.angehaengt.isEmpty())
         logStand_.Angehaengt(r.vorher, r.angehaengt);
@@ -142,12 +150,12 @@ bool Kontest::AusstehendeSchreiben() {
 }
 
 Kontest::Korrektur Kontest::QsoPruefen(int index, QsoWerte& neu) const {
-    if (index < 0 || index >= Log.Anzahl()) {
+    if (index < 0 || index >= log_.Anzahl()) {
         Korrektur k;
         k.meldung = QString::fromLatin1(LogSchreibfehler);
         return k;
     }
-    const QsoWerte alt = Log.Qso(index);
+    const QsoWerte alt = log_.Qso(index);
     // The characters first, then the values in the order of the dialog's fields, so the first
     // complaint is about the first field in the way.
     constexpr QsoFeld reihe[] = {
@@ -168,8 +176,8 @@ Kontest::Korrektur Kontest::QsoPruefen(int index, QsoWerte& neu) const {
         if (!PruefeRufzeichen(neu.Call))
             return Abgelehnt(QsoFeld::Call, "Ungültiges Rufzeichen");
         const QString grund = Grundrufzeichen(neu.Call);
-        for (int i = 0; i < Log.Anzahl(); ++i)
-            if (i != index && Grundrufzeichen(Getrimmt(Log.SpalteCall[i])) == grund)
+        for (int i = 0; i < log_.Anzahl(); ++i)
+            if (i != index && Grundrufzeichen(Getrimmt(log_.SpalteCall[i])) == grund)
                 return Abgelehnt(QsoFeld::Call, "STOP - heute schon gearbeitet");
     }
     // The reports follow the mode, so a mode of its own comes first. An unchanged text that
@@ -210,23 +218,23 @@ Kontest::Korrektur Kontest::QsoErsetzen(int index, QsoWerte neu) {
         k.meldung = QString::fromLatin1(LogSchreibfehler);
         return k;
     }
-    // The file and the evaluation hold the received DOK trimmed.
+    // The file and the log hold the received DOK trimmed.
     neu.DokEin = Getrimmt(neu.DokEin);
-    if (neu == Log.Qso(index)) {
+    if (neu == log_.Qso(index)) {
         k.auswertung = auswertung_;
         return k; // nothing to write
     }
     const LogUmschreibErgebnis e =
-        LogSatzUmschreiben(LogPfad(), LogSicherungPfad(), Log, logStand_, index, &neu);
+        LogSatzUmschreiben(LogPfad(), LogSicherungPfad(), log_, logStand_, index, &neu);
     if (!e.geschrieben) {
         k.ok = false;
         k.meldung = e.meldung;
         return k;
     }
     logStand_.Setze(e.inhalt);
-    Log.Ersetzen(index, neu);
-    Doppelte.Aufbauen(Log.SpalteCall);
-    Archiv.LaufendesLogUebernehmen(Log);
+    log_.Ersetzen(index, neu);
+    doppelte_.Aufbauen(log_.SpalteCall);
+    archiv_.LaufendesLogUebernehmen(log_);
     liste_.QsoGeaendert(index);
     k.auswertung = Auswerten();
     return k;
@@ -239,24 +247,24 @@ Kontest::Korrektur Kontest::QsoLoeschen(int index) {
         return k;
     }
     const LogUmschreibErgebnis e =
-        LogSatzUmschreiben(LogPfad(), LogSicherungPfad(), Log, logStand_, index, nullptr);
+        LogSatzUmschreiben(LogPfad(), LogSicherungPfad(), log_, logStand_, index, nullptr);
     if (!e.geschrieben) {
         k.meldung = e.meldung;
         return k;
     }
     logStand_.Setze(e.inhalt);
-    Log.Entfernen(index);
-    Doppelte.Aufbauen(Log.SpalteCall);
-    Archiv.LaufendesLogUebernehmen(Log);
+    log_.Entfernen(index);
+    doppelte_.Aufbauen(log_.SpalteCall);
+    archiv_.LaufendesLogUebernehmen(log_);
     liste_.QsoEntfernt(index);
-    --QsoNummer;
+    --qsoNummer_;
     k.ok = true;
     k.auswertung = Auswerten();
     return k;
 }
 
 Auswertung Kontest::Auswerten() {
-    auswertung_ = auswerter_ ? auswerter_(Log, Ini, Sonderlisten) : Auswertung{};
+    auswertung_ = auswerter_ ? auswerter_(log_, ini_, sonderlisten_) : Auswertung{};
     return auswertung_;
 }
 
@@ -273,12 +281,50 @@ DokArchiv Kontest::ArchivLesen(const QString& ordner, DokArchiv::Lesung* lesung)
 }
 
 void Kontest::ArchivUebernehmen(DokArchiv archiv) {
-    archiv.LaufendesLogUebernehmen(Log);
-    Archiv = std::move(archiv);
+    archiv.LaufendesLogUebernehmen(log_);
+    archiv_ = std::move(archiv);
 }
 
 QString Kontest::SonderListenNeuEinlesen() {
-    return core::SonderListenNeuEinlesen(Sonderlisten, platform::ProgrammVerzeichnis());
+    return core::SonderListenNeuEinlesen(sonderlisten_, platform::ProgrammVerzeichnis());
+}
+
+void Kontest::StationsangabenAendern(const IniRecord& neu) {
+    ini_.Stationscall = neu.Stationscall;
+    ini_.Kontestbezeichnung = neu.Kontestbezeichnung;
+    ini_.FDmanagerName = neu.FDmanagerName;
+    ini_.FDmanagerStr = neu.FDmanagerStr;
+    ini_.FDmanagerOrt = neu.FDmanagerOrt;
+    ini_.FDmanagerTelGesch = neu.FDmanagerTelGesch;
+    ini_.FDmanagerTelPrivat = neu.FDmanagerTelPrivat;
+    ini_.FDmanagerDOK = neu.FDmanagerDOK;
+    ini_.Distriktskenner = AsciiGross(neu.Distriktskenner);
+    ini_.Operators = neu.Operators;
+    platform::IniDatei ini(platform::EinstellungsDatei());
+    StationsangabenSchreiben(ini, ini_);
+}
+
+SuchEinstellungen Kontest::SuchEinstellungenLaden(const HauptfensterLage& lage) {
+    const SuchEinstellungen s =
+        SuchEinstellungenLesen(platform::IniDatei(platform::EinstellungsDatei()), lage);
+    ini_.SuchLeft = s.left;
+    ini_.SuchTop = s.top;
+    return s;
+}
+
+void Kontest::SuchPositionSpeichern(int left, int top) {
+    platform::IniDatei ini(platform::EinstellungsDatei());
+    SuchPositionSchreiben(ini, ini_, left, top);
+}
+
+void Kontest::ZeitmodusSetzen(bool utc) {
+    ini_.ZeitmodusUTC = utc;
+}
+
+void Kontest::BeimSchliessenSpeichern(int logformLeft, int logformTop) {
+    platform::IniDatei ini(platform::EinstellungsDatei());
+    LogformPositionSchreiben(ini, ini_, logformLeft, logformTop);
+    UtcSchreiben(ini, ini_.ZeitmodusUTC);
 }
 
 } // namespace core

@@ -1,7 +1,8 @@
 // The running contest without a window: the settings record, the in-memory log with its counter,
 // the duplicate index, the special lists, the list model and the last evaluation, with the
-// start-up loading, the save sequence and the correction of a logged QSO. The main window owns
-// one and shows what it returns.
+// start-up loading, the save sequence and the correction of a logged QSO. Others read its state
+// and change it only through the operations below, each of which keeps Log.ini, LOG.TXT and
+// memory in step. The main window owns one and shows what it returns.
 #pragma once
 
 #include "core/Auswertung.h"
@@ -24,16 +25,17 @@ public:
     Kontest(const Kontest&) = delete;
     Kontest& operator=(const Kontest&) = delete;
 
-    // --- state of the running contest ---
-    IniRecord Ini;
-    bool Trace = false;
-    LogSpalten Log;
+    // --- the state, to read ---
+    // The settings; the district code in upper case.
+    const IniRecord& Ini() const { return ini_; }
+    // Every received DOK is held trimmed.
+    const LogSpalten& Log() const { return log_; }
     // Between saves the number of QSOs plus 1.
-    qint32 QsoNummer = 0;
-    DoppelIndex Doppelte;
-    SonderListen Sonderlisten;
+    qint32 QsoNummer() const { return qsoNummer_; }
+    const SonderListen& Sonderlisten() const { return sonderlisten_; }
     // The DOKs of earlier evenings and of this one, by base callsign.
-    DokArchiv Archiv;
+    const DokArchiv& Archiv() const { return archiv_; }
+    // The model of the QSO list, for the view that shows it.
     QsoListenModell& Liste() { return liste_; }
     const Auswertung& LetzteAuswertung() const { return auswertung_; }
 
@@ -62,7 +64,8 @@ public:
     // The save sequence: the columns, the list's new top row, the line appended to LOG.TXT and
     // flushed to the disk, the evaluation, the counter. A ";" or a line break in a value would
     // split the record in the file, so the values enter the log as LogFelder makes them, the
-    // callsign trimmed. The QSOs still waiting for the disk go first, in their order.
+    // callsign and the received DOK trimmed as the file holds them. The QSOs still waiting for the
+    // disk go first, in their order.
     Gespeichert Speichern(const QsoWerte& qso);
 
     // The QSOs of the log whose lines are not in LOG.TXT yet (the disk was full, the file could
@@ -100,12 +103,32 @@ public:
     // "Sonderlisten neu einlesen": the text of the box that reports what was read.
     QString SonderListenNeuEinlesen();
 
+    // --- the settings: memory first, then Log.ini; a failed write raises platform::Fehler ---
+    // "Speichern" of the station data: the ten station keys of `neu` (its other fields are not
+    // looked at), the district code upper-cased, all ten written in their order.
+    void StationsangabenAendern(const IniRecord& neu);
+    // The search window's creation reads its position and the automatic-search switch again; the
+    // position is kept.
+    SuchEinstellungen SuchEinstellungenLaden(const HauptfensterLage& lage);
+    // The search window's position, written when it differs from the kept one.
+    void SuchPositionSpeichern(int left, int top);
+    // "UTC" or "Lokalzeit" of the clock: kept now, written when the program closes.
+    void ZeitmodusSetzen(bool utc);
+    // Closing: the main window's position when it moved, then the time mode.
+    void BeimSchliessenSpeichern(int logformLeft, int logformTop);
+
     // The file the log is kept in: LOG.TXT in the working directory.
     static QString LogPfad();
     // The file a correction keeps the previous LOG.TXT in.
     static QString LogSicherungPfad();
 
 private:
+    IniRecord ini_;
+    LogSpalten log_;
+    qint32 qsoNummer_ = 0;
+    DoppelIndex doppelte_;
+    SonderListen sonderlisten_;
+    DokArchiv archiv_;
     Auswerter auswerter_;
     QsoListenModell liste_;
     Auswertung auswertung_;

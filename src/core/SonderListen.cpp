@@ -2,7 +2,6 @@
 
 #include "platform/Codepage.h"
 #include "platform/Dateien.h"
-#include "platform/Shell.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -114,10 +113,6 @@ QString SonderListenNeuEinlesen(SonderListen& listen, const QString& verzeichnis
                                  "Sonderrufzeichen laut Ausschreibung die als Multi zählen in der "
                                  "Datei: LogSonderDOKs.txt zeilenweise abspeichern.");
     return meldung;
-}
-
-void ListeOeffnen(const QString& pfad) {
-    (void)platform::Shell::Instanz().OeffneDatei(pfad);
 }
 
 } // namespace core

@@ -54,8 +54,4 @@ void SonderListenStartLaden(SonderListen& listen, const QString& verzeichnis);
 // the message box that reports what was read.
 QString SonderListenNeuEinlesen(SonderListen& listen, const QString& verzeichnis);
 
-// Opens a list file in the application the desktop has for text files; nothing is reported,
-// whether or not that works.
-void ListeOeffnen(const QString& pfad);
-
 } // namespace core

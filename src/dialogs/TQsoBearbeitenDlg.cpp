@@ -1,5 +1,6 @@
 #include "dialogs/TQsoBearbeitenDlg.h"
 
+#include "core/Baender.h"
 #include "core/Betriebsart.h"
 #include "core/LogDatei.h"
 #include "platform/Meldungen.h"
@@ -17,9 +18,6 @@
 namespace dialogs {
 
 namespace {
-
-const QStringList Baender = {QStringLiteral("80"), QStringLiteral("40"), QStringLiteral("10"),
-                             QStringLiteral("2"), QStringLiteral("0.70")};
 
 // A choice of the contest's texts; a value of a hand-edited log that is none of them is offered
 // as well, so that it stays what it was unless the operator picks another.
@@ -51,7 +49,7 @@ TQsoBearbeitenDlg::TQsoBearbeitenDlg(core::Kontest& kontest, int qso, QWidget* e
     setObjectName(QStringLiteral("QsoBearbeitenDlg"));
     setWindowTitle(QStringLiteral("QSO bearbeiten"));
     setModal(true);
-    const core::QsoWerte q = kontest.Log.Qso(qso);
+    const core::QsoWerte q = kontest.Log().Qso(qso);
 
     // The fields take what the entry mask takes, and a longer value of a hand-edited log whole.
     const auto feld = [this](const QString& wert, int laenge, bool gross, const char* name) {
@@ -66,7 +64,7 @@ TQsoBearbeitenDlg::TQsoBearbeitenDlg(core::Kontest& kontest, int qso, QWidget* e
     RstAusEdit = feld(q.RstAus, 3, true, "RstAusEdit");
     RstEinEdit = feld(q.RstEin, 3, true, "RstEinEdit");
     DokEinEdit = feld(core::Getrimmt(q.DokEin), 8, true, "DokEinEdit");
-    BandBox = Auswahl(Baender, q.Band, this);
+    BandBox = Auswahl(core::AlleBandTexte(), q.Band, this);
     BandBox->setObjectName(QStringLiteral("BandBox"));
     BemerkungEdit = feld(q.Bemerkung, 27, false, "BemerkungEdit");
     QStringList modi;

@@ -1,8 +1,6 @@
 #include "dialogs/TStationsangabenDlg.h"
 
 #include "platform/Meldungen.h"
-#include "platform/Pfade.h"
-#include "platform/ProfilDatei.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -51,9 +49,9 @@ QLineEdit* TStationsangabenDlg::NeuesFeld(const char* name) {
     return feld;
 }
 
-TStationsangabenDlg::TStationsangabenDlg(core::IniRecord& record, std::function<void()> gespeichert,
+TStationsangabenDlg::TStationsangabenDlg(const core::IniRecord& record, Speichern speichern,
                                          QWidget* eltern)
-    : QDialog(eltern), record_(record), gespeichert_(std::move(gespeichert)) {
+    : QDialog(eltern), record_(record), speichern_(std::move(speichern)) {
     setWindowTitle(QStringLiteral("Angaben zum Wettbewerb"));
     setModal(false);
 
@@ -257,23 +255,22 @@ bool TStationsangabenDlg::FelderPruefen() {
 void TStationsangabenDlg::OKBtnClick() {
     if (!FelderPruefen())
         return;
-    record_.Stationscall = StationsCallEdit->text();
-    record_.Kontestbezeichnung = KontestnameEdit->text();
-    record_.FDmanagerName = VANameEdit->text();
-    record_.FDmanagerStr = VAStrasseEdit->text();
-    record_.FDmanagerOrt = VAOrtEdit->text();
-    record_.FDmanagerTelGesch = VATelefonEdit1->text();
-    record_.FDmanagerTelPrivat = VATelefonEdit2->text();
-    record_.FDmanagerDOK = VAdokEdit->text();
-    record_.Distriktskenner = edtDistriktskenner->text();
-    record_.Operators = OperatorEdit->text();
+    core::IniRecord neu = record_;
+    neu.Stationscall = StationsCallEdit->text();
+    neu.Kontestbezeichnung = KontestnameEdit->text();
+    neu.FDmanagerName = VANameEdit->text();
+    neu.FDmanagerStr = VAStrasseEdit->text();
+    neu.FDmanagerOrt = VAOrtEdit->text();
+    neu.FDmanagerTelGesch = VATelefonEdit1->text();
+    neu.FDmanagerTelPrivat = VATelefonEdit2->text();
+    neu.FDmanagerDOK = VAdokEdit->text();
+    neu.Distriktskenner = edtDistriktskenner->text();
+    neu.Operators = OperatorEdit->text();
 
     // A failed write raises platform::Fehler, which the program's error handler reports; the
     // dialog then stays open.
-    platform::IniDatei ini(platform::EinstellungsDatei());
-    core::StationsangabenSchreiben(ini, record_);
-    if (gespeichert_)
-        gespeichert_();
+    if (speichern_)
+        speichern_(neu);
     hide();
 }
 

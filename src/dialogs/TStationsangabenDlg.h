@@ -1,5 +1,5 @@
-// The station and contest data dialog "Angaben zum Wettbewerb": edits the station data in memory
-// and writes them to Log.ini on "Speichern". Modeless, created once and then only shown and hidden.
+// The station and contest data dialog "Angaben zum Wettbewerb": shows the station data and hands
+// the edited ones on at "Speichern". Modeless, created once and then only shown and hidden.
 #pragma once
 
 #include "core/IniRecord.h"
@@ -41,9 +41,11 @@ QString TitelNachSpeichern(const core::IniRecord& record, bool ssb);
 class TStationsangabenDlg : public QDialog {
     Q_OBJECT
 public:
-    // record: the main window's station data. gespeichert: runs after "Speichern" has written
-    // Log.ini, for the main window's sent-DOK label and title.
-    TStationsangabenDlg(core::IniRecord& record, std::function<void()> gespeichert,
+    // record: the station data as the contest keeps them. speichern: runs at "Speichern" with
+    // the record as the fields hold it, and stores it (the contest keeps it and writes Log.ini; a
+    // failed write raises platform::Fehler, and the dialog stays open).
+    using Speichern = std::function<void(const core::IniRecord& neu)>;
+    TStationsangabenDlg(const core::IniRecord& record, Speichern speichern,
                         QWidget* eltern = nullptr);
 
     // Fills the ten fields from the station data (also to reload them).
@@ -82,8 +84,8 @@ private:
     // break.
     bool FelderPruefen();
 
-    core::IniRecord& record_;
-    std::function<void()> gespeichert_;
+    const core::IniRecord& record_;
+    Speichern speichern_;
 
     QLineEdit* StationsCallEdit;
     QLineEdit* KontestnameEdit;

@@ -13,8 +13,9 @@
 
 namespace dialogs {
 
-TfrmLogUpdate::TfrmLogUpdate(QWidget* eltern, QString steuerAdresse)
-    : QDialog(eltern), UpdateChecker1(std::move(steuerAdresse)) {
+TfrmLogUpdate::TfrmLogUpdate(UpdateNaehte naehte, QWidget* eltern, QString steuerAdresse)
+    : QDialog(eltern), UpdateChecker1(naehte, std::move(steuerAdresse)),
+      meldungen_(naehte.meldungen) {
     setWindowTitle(QStringLiteral("Update"));
     setFixedSize(260, 90);
     Button1 = new QPushButton(QStringLiteral("Auf neue Version prüfen"), this);
@@ -22,7 +23,10 @@ TfrmLogUpdate::TfrmLogUpdate(QWidget* eltern, QString steuerAdresse)
     Button1->setGeometry(30, 28, 200, 32);
     connect(Button1, &QPushButton::clicked, this, &TfrmLogUpdate::Button1Click);
 
-    connect(&UpdateChecker1, &TUpdateChecker::Status, this, &TfrmLogUpdate::UpdateChecker1Status);
+    connect(&UpdateChecker1, &TUpdateChecker::Status, this,
+            [this](const QString& text, UpdateStatus status, int) {
+                UpdateChecker1Status(text, status);
+            });
     connect(&UpdateChecker1, &TUpdateChecker::FileDownloaded, this,
             &TfrmLogUpdate::UpdateChecker1FileDownloaded);
     connect(&UpdateChecker1, &TUpdateChecker::Success, this, &TfrmLogUpdate::UpdateChecker1Success);
@@ -50,27 +54,31 @@ void TfrmLogUpdate::reject() {
     QDialog::reject();
 }
 
-void TfrmLogUpdate::UpdateChecker1Status(const QString& text, int, int statuscode) {
-    auto& meldungen = platform::Meldungen::Instanz();
+void TfrmLogUpdate::UpdateChecker1Status(const QString& text, UpdateStatus status) {
     if (trace_)
-        meldungen.Information(text);
-    switch (statuscode) {
-    case 4:
-        meldungen.Information(QStringLiteral("Es gibt keine neuere Version"));
+        meldungen_.Information(text);
+    switch (status) {
+    case UpdateStatus::KeineNeuere:
+        meldungen_.Information(QStringLiteral("Es gibt keine neuere Version"));
         break;
-    case 2:
-        meldungen.Information(text + QStringLiteral("\rKeine Updateinfos verfügbar"));
+    case UpdateStatus::NichtGefunden:
+        meldungen_.Information(text + QStringLiteral("\rKeine Updateinfos verfügbar"));
         break;
-    case 5:
+    case UpdateStatus::NeueVersion:
         // Where the first file really goes: its target directory, else the current directory.
-        meldungen.Information(
+        meldungen_.Information(
             text +
             QStringLiteral("\rWenn Sie sich gleich für den Download entscheiden wird dieser "
                            "gespeichert unter: \r") +
             UpdateChecker1.ZielVerzeichnisFuer(DownloadUrl) + DateiNameVon(DownloadUrl) +
             QStringLiteral("\rDanach den Inhalt des ZIP-Files ins Programmverzeichnis entpacken!"));
         break;
-    default:
+    case UpdateStatus::Schritt:
+    case UpdateStatus::HttpFehler:
+    case UpdateStatus::HtmlZusatz:
+    case UpdateStatus::ProzessFehler:
+    case UpdateStatus::WasIstNeu:
+    case UpdateStatus::WasIstNeuAbgelehnt:
         break;
     }
 }
@@ -95,7 +103,7 @@ void TfrmLogUpdate::UpdateChecker1FileDownloaded(const QString& datei) {
 }
 
 void TfrmLogUpdate::UpdateChecker1Success() {
-    platform::Meldungen::Instanz().Zeige(QStringLiteral("Die Updateprüfung ist abgeschlossen!"));
+    meldungen_.Zeige(QStringLiteral("Die Updateprüfung ist abgeschlossen!"));
     accept();
 }
 

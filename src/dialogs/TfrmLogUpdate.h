@@ -14,14 +14,15 @@ namespace dialogs {
 class TfrmLogUpdate : public QDialog {
     Q_OBJECT
 public:
+    // naehte: the boxes of the window and of its check, the shell and the program starter.
     // steuerAdresse: the control file's address; the program's own unless a test gives its server.
-    explicit TfrmLogUpdate(QWidget* eltern = nullptr,
+    explicit TfrmLogUpdate(UpdateNaehte naehte, QWidget* eltern = nullptr,
                            QString steuerAdresse = TUpdateChecker::StandardAdresse());
 
     // Runs one check; refused while one is running.
     void Button1Click();
 
-    void UpdateChecker1Status(const QString& text, int fehler, int statuscode);
+    void UpdateChecker1Status(const QString& text, UpdateStatus status);
     void UpdateChecker1FileDownloaded(const QString& datei);
     void UpdateChecker1Success();
 
@@ -35,6 +36,7 @@ public slots:
     void reject() override;
 
 private:
+    platform::Meldungen& meldungen_;
     bool trace_ = false;
 };
 

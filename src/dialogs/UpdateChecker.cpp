@@ -2,13 +2,13 @@
 
 #include "dialogs/MsEntpacken.h"
 #include "dialogs/Neustart.h"
-#include "dialogs/Programmstart.h"
 #include "dialogs/Uebertragung.h"
 #include "dialogs/UpdateDateien.h"
 #include "platform/Codepage.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
 #include "platform/ProfilDatei.h"
+#include "platform/Programmstart.h"
 #include "platform/Shell.h"
 
 #include <QCoreApplication>
@@ -34,10 +34,6 @@ const QString ProzessFehler = QStringLiteral("Fehler beim bearbeiten des Update-
 // The control file writes a line break as the two characters backslash and n.
 QString MitZeilenumbruch(QString text) {
     return text.replace(QStringLiteral("\\n"), QStringLiteral("\r"));
-}
-
-bool Ja(const QString& frage, platform::Knoepfe knoepfe = platform::Knoepfe::JaNein) {
-    return platform::Meldungen::Instanz().Frage(frage, knoepfe) == platform::Knopf::Ja;
 }
 
 // The log in the current directory and the settings are never replaced by a download.
@@ -92,8 +88,8 @@ QString TUpdateChecker::StandardAdresse() {
     return QStringLiteral(TARVEX_UPDATE_URL);
 }
 
-TUpdateChecker::TUpdateChecker(QString steuerAdresse, QObject* eltern)
-    : QObject(eltern), steuerAdresse_(std::move(steuerAdresse)) {}
+TUpdateChecker::TUpdateChecker(UpdateNaehte naehte, QString steuerAdresse, QObject* eltern)
+    : QObject(eltern), naehte_(naehte), steuerAdresse_(std::move(steuerAdresse)) {}
 
 TUpdateChecker::~TUpdateChecker() = default;
 
@@ -124,10 +120,14 @@ void TUpdateChecker::Abbrechen() {
         netz_->Abbrechen();
 }
 
-void TUpdateChecker::Melde(const QString& text, int statuscode, int fehler) {
+void TUpdateChecker::Melde(const QString& text, UpdateStatus status, int httpStatus) {
     // A stopped check says nothing more: its window is gone.
     if (!abbruch_)
-        emit Status(text, fehler, statuscode);
+        emit Status(text, status, httpStatus);
+}
+
+bool TUpdateChecker::Ja(const QString& frage, platform::Knoepfe knoepfe) const {
+    return naehte_.meldungen.Frage(frage, knoepfe) == platform::Knopf::Ja;
 }
 
 void TUpdateChecker::Ablauf(Lauf& lauf) {
@@ -168,11 +168,11 @@ bool TUpdateChecker::Lade(const QString& adresse, const QString& ziel, qint64 ho
     case Uebertragung::Ergebnis::Ok:
         return true;
     case Uebertragung::Ergebnis::KeineAntwort:
-        Melde(QStringLiteral("Datei nicht gefunden : ") + adresse, 2);
+        Melde(QStringLiteral("Datei nicht gefunden : ") + adresse, UpdateStatus::NichtGefunden);
         return false;
     case Uebertragung::Ergebnis::HttpFehler:
-        Melde(QStringLiteral("Http-Status : ") + QString::number(antwort.httpStatus), 6,
-              antwort.httpStatus);
+        Melde(QStringLiteral("Http-Status : ") + QString::number(antwort.httpStatus),
+              UpdateStatus::HttpFehler, antwort.httpStatus);
         return false;
     default:
         return false;
@@ -191,7 +191,7 @@ bool TUpdateChecker::Steuerdatei(Lauf& lauf) {
         if (lauf.steuer)
             return !abbruch_;
     }
-    Melde(QStringLiteral("Update-Control Datei nicht gefunden"), 2);
+    Melde(QStringLiteral("Update-Control Datei nicht gefunden"), UpdateStatus::NichtGefunden);
     return false;
 }
 
@@ -221,10 +221,11 @@ bool TUpdateChecker::VersionEntscheiden(Lauf& lauf) {
         Melde(QStringLiteral("Neue Version wurde gefunden (nach Datum)"));
         const auto neu = DatumZeit(datum, s.LeseText(update, QStringLiteral("time")));
         if (neu && InstallierteVersionVom() < *neu) {
-            Melde(NeueVersion + neu->date().toString(QStringLiteral("dd.MM.yyyy")), 5);
+            Melde(NeueVersion + neu->date().toString(QStringLiteral("dd.MM.yyyy")),
+                  UpdateStatus::NeueVersion);
             neuer = true;
         } else {
-            Melde(Aktuell, 4);
+            Melde(Aktuell, UpdateStatus::KeineNeuere);
         }
     }
     if (!neuer && !s.LeseText(update, QStringLiteral("unconditional")).isEmpty())
@@ -246,7 +247,8 @@ bool TUpdateChecker::VersionEntscheiden(Lauf& lauf) {
         }
         const auto ergebnis = IstNeuer(e);
         neuer = ergebnis.neuer;
-        Melde(neuer ? NeueVersion + ergebnis.version : Aktuell, neuer ? 5 : 4);
+        Melde(neuer ? NeueVersion + ergebnis.version : Aktuell,
+              neuer ? UpdateStatus::NeueVersion : UpdateStatus::KeineNeuere);
     }
     return neuer && !abbruch_;
 }
@@ -262,8 +264,8 @@ void TUpdateChecker::StarteBefehl(const QString& befehl) {
         return;
     const QString programm = teile.takeFirst();
     QString fehler;
-    if (!Programmstart::Instanz().Starte(programm, teile, QDir::currentPath(), &fehler))
-        Melde(ProzessFehler + fehler, 9);
+    if (!naehte_.start.Starte(programm, teile, QDir::currentPath(), &fehler))
+        Melde(ProzessFehler + fehler, UpdateStatus::ProzessFehler);
 }
 
 void TUpdateChecker::OeffneAdresse(const QString& adresse) {
@@ -275,7 +277,7 @@ void TUpdateChecker::OeffneAdresse(const QString& adresse) {
         return;
     if (Ja(QStringLiteral("Die Update-Control Datei möchte diese Adresse öffnen:\r\r") + adresse +
            QStringLiteral("\r\rSoll sie geöffnet werden ?")))
-        platform::Shell::Instanz().OeffneAdresse(url);
+        naehte_.shell.OeffneAdresse(url);
 }
 
 bool TUpdateChecker::Aktionen(Lauf& lauf) {
@@ -284,11 +286,11 @@ bool TUpdateChecker::Aktionen(Lauf& lauf) {
     const QString msg = s.LeseText(aktion, QStringLiteral("msg"));
     if (!msg.isEmpty()) {
         Melde(QStringLiteral("Zusatzinformation vorhanden"));
-        platform::Meldungen::Instanz().Information(MitZeilenumbruch(msg));
+        naehte_.meldungen.Information(MitZeilenumbruch(msg));
     }
     const QString html = Aufgeloest(s.LeseText(aktion, QStringLiteral("htmldlg")), lauf.orte);
     if (!html.isEmpty()) {
-        Melde(QStringLiteral("HTML Zusatzinformation vorhanden"), 7);
+        Melde(QStringLiteral("HTML Zusatzinformation vorhanden"), UpdateStatus::HtmlZusatz);
         OeffneAdresse(html);
     }
     const QString vorher = Aufgeloest(s.LeseText(aktion, QStringLiteral("runbefore")), lauf.orte);
@@ -314,10 +316,10 @@ bool TUpdateChecker::WasIstNeuZeigen(Lauf& lauf) {
     const QString adresse = s.LeseText(sektion, QStringLiteral("file"));
     if (adresse.isEmpty())
         return true;
-    Melde(QStringLiteral("Was-ist-neu Information vorhanden"), 12);
+    Melde(QStringLiteral("Was-ist-neu Information vorhanden"), UpdateStatus::WasIstNeu);
     const QString name = DateiNameVon(adresse);
     if (!GueltigerDateiName(name)) {
-        Melde(NichtLadbar + adresse, 2);
+        Melde(NichtLadbar + adresse, UpdateStatus::NichtGefunden);
         return true;
     }
     const QString pfad = QDir(lauf.orte.tmp).filePath(name);
@@ -341,7 +343,7 @@ bool TUpdateChecker::WasIstNeuZeigen(Lauf& lauf) {
     if (neu.cancelbtn.isEmpty())
         neu.cancelbtn = QStringLiteral("Cancel");
     if (ZeigeWasIstNeu && !ZeigeWasIstNeu(neu)) {
-        Melde(QStringLiteral("Was-ist-neu nicht akzeptiert"), 14);
+        Melde(QStringLiteral("Was-ist-neu nicht akzeptiert"), UpdateStatus::WasIstNeuAbgelehnt);
         return false;
     }
     return !abbruch_;
@@ -433,7 +435,7 @@ void TUpdateChecker::Herunterladen(Lauf& lauf) {
             }
         }
         if (!gut) {
-            Melde(NichtLadbar + d.url, 2);
+            Melde(NichtLadbar + d.url, UpdateStatus::NichtGefunden);
             lauf.neustartAbgesagt = true;
             continue;
         }
@@ -461,7 +463,7 @@ void TUpdateChecker::Neustart(Lauf& lauf) {
     const QString programmVerzeichnis = platform::ProgrammVerzeichnis();
     // The helper would refuse to start a program from elsewhere; then the program stays open.
     if (!NeustartBefehl(lauf.appname, programmVerzeichnis)) {
-        Melde(ProzessFehler + lauf.appname, 9);
+        Melde(ProzessFehler + lauf.appname, UpdateStatus::ProzessFehler);
         return;
     }
     if (!lauf.silentrestart &&
@@ -475,15 +477,15 @@ void TUpdateChecker::Neustart(Lauf& lauf) {
         SchreibeHelfer(gepackt, &fehler) && SzddEntpacken(gepackt, helfer, &fehler) &&
         QFile::setPermissions(helfer, QFile::permissions(helfer) | QFileDevice::ExeOwner |
                                           QFileDevice::ExeGroup | QFileDevice::ExeOther) &&
-        Programmstart::Instanz().Starte(helfer,
-                                        {QString::number(QCoreApplication::applicationPid()),
-                                         lauf.appname, lauf.appcomps, programmVerzeichnis},
-                                        QDir::currentPath(), &fehler);
+        naehte_.start.Starte(helfer,
+                             {QString::number(QCoreApplication::applicationPid()), lauf.appname,
+                              lauf.appcomps, programmVerzeichnis},
+                             QDir::currentPath(), &fehler);
     if (!gestartet) {
-        Melde(ProzessFehler + fehler, 9);
+        Melde(ProzessFehler + fehler, UpdateStatus::ProzessFehler);
         return;
     }
-    Programmstart::Instanz().BeendeProgramm();
+    naehte_.start.BeendeProgramm();
 }
 
 bool InternetVerbindungVorhanden() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dialogs/UpdateRegeln.h"
+#include "platform/Meldungen.h"
 
 #include <QObject>
 #include <QString>
@@ -12,12 +13,36 @@
 #include <memory>
 
 namespace platform {
+class Meldungen;
 class ProfilInhalt;
-}
+class Programmstart;
+class Shell;
+} // namespace platform
 
 namespace dialogs {
 
 class Uebertragung;
+
+// What a status event tells the window besides its text.
+enum class UpdateStatus {
+    Schritt,            // a step of the check, shown only when tracing
+    NichtGefunden,      // a file could not be had: "Keine Updateinfos verfügbar"
+    KeineNeuere,        // "Es gibt keine neuere Version"
+    NeueVersion,        // with where the first file will be stored
+    HttpFehler,         // the server answered with an error status
+    HtmlZusatz,         // the control file names an HTML page to open
+    ProzessFehler,      // a program could not be started
+    WasIstNeu,          // the control file names a "whatsnew" text
+    WasIstNeuAbgelehnt, // the operator did not accept it
+};
+
+// The seams a check talks through: the operator's boxes, the desktop's "open" and the start of
+// other programs (and the end of this one).
+struct UpdateNaehte {
+    platform::Meldungen& meldungen;
+    platform::Shell& shell;
+    platform::Programmstart& start;
+};
 
 // The "whatsnew" text and the captions of the dialog that shows it.
 struct WasIstNeu {
@@ -28,7 +53,8 @@ class TUpdateChecker : public QObject {
     Q_OBJECT
 public:
     // The address of the control file; place-holders are resolved at each check.
-    explicit TUpdateChecker(QString steuerAdresse = StandardAdresse(), QObject* eltern = nullptr);
+    explicit TUpdateChecker(UpdateNaehte naehte, QString steuerAdresse = StandardAdresse(),
+                            QObject* eltern = nullptr);
     ~TUpdateChecker() override;
 
     // The program's own update address, fixed when the program is built.
@@ -58,7 +84,8 @@ public:
     int ZeitlimitMs = 30000;
 
 signals:
-    void Status(const QString& text, int fehler, int statuscode);
+    // httpStatus: the server's status with HttpFehler, else 0.
+    void Status(const QString& text, UpdateStatus status, int httpStatus);
     void FileDownloaded(const QString& datei);
     void Success();
 
@@ -75,12 +102,14 @@ private:
     void Neustart(Lauf& lauf);
 
     bool Lade(const QString& adresse, const QString& ziel, qint64 hoechstens = -1);
-    void Melde(const QString& text, int statuscode = 3, int fehler = 0);
-    bool Erlaubt(const QString& frage, const QString& was);
+    void Melde(const QString& text, UpdateStatus status = UpdateStatus::Schritt,
+               int httpStatus = 0);
+    bool Ja(const QString& frage, platform::Knoepfe knoepfe = platform::Knoepfe::JaNein) const;
     void StarteBefehl(const QString& befehl);
     void OeffneAdresse(const QString& adresse);
     UpdateEintrag Eintrag(const QString& sektion) const;
 
+    UpdateNaehte naehte_;
     QString steuerAdresse_;
     bool laeuft_ = false;
     bool abbruch_ = false;

@@ -1,6 +1,7 @@
 // LOG.ADI: one ADIF record per QSO line of LOG.TXT, one record per line, no header.
 #include "export/Exporte.h"
 
+#include "core/Baender.h"
 #include "core/LogDatei.h"
 #include "export/LogQuelle.h"
 
@@ -38,17 +39,9 @@ void Tag(QByteArray& ziel, const char* name, QByteArrayView daten, const char* t
 } // namespace
 
 QByteArray AdifBandText(QByteArrayView band) {
-    if (band == "80")
-        return QByteArrayLiteral("80M");
-    if (band == "40")
-        return QByteArrayLiteral("40M");
-    if (band == "10")
-        return QByteArrayLiteral("10M");
-    if (band == "2")
-        return QByteArrayLiteral("2M");
-    if (band == "0.70")
-        return QByteArrayLiteral("70CM");
-    return {};
+    // The table's own bytes, not copied: this runs once per record.
+    const core::Band* b = core::BandZuText(band);
+    return b ? QByteArray::fromRawData(b->adif, qstrlen(b->adif)) : QByteArray();
 }
 
 namespace {

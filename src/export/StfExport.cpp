@@ -2,6 +2,7 @@
 // fixed-column line per QSO.
 #include "export/Exporte.h"
 
+#include "core/Baender.h"
 #include "core/LogDatei.h"
 #include "export/LogQuelle.h"
 #include "platform/Codepage.h"
@@ -65,17 +66,9 @@ QByteArray PadRechts(QByteArray text, qsizetype n) {
 }
 
 QByteArray StfBandText(QByteArrayView band) {
-    if (band == "80")
-        return QByteArrayLiteral("80  ");
-    if (band == "40")
-        return QByteArrayLiteral("40  ");
-    if (band == "10")
-        return QByteArrayLiteral("10  ");
-    if (band == "2")
-        return QByteArrayLiteral("2   ");
-    if (band == "0.70")
-        return QByteArrayLiteral("70  ");
-    return {};
+    // The table's own bytes, not copied: this runs once per line of the file.
+    const core::Band* b = core::BandZuText(band);
+    return b ? QByteArray::fromRawData(b->stf, qstrlen(b->stf)) : QByteArray();
 }
 
 QByteArray StfQsoZeile(const QList<QByteArray>& f) {

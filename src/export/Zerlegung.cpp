@@ -1,6 +1,8 @@
 // The line splitter shared by the STF and the ADIF export.
 #include "export/Zerlegung.h"
 
+#include "core/Baender.h"
+
 #include <algorithm>
 #include <array>
 
@@ -38,11 +40,6 @@ bool LiesGequotet(QByteArrayView z, qsizetype von, QByteArray& wert, qsizetype& 
         return true;
     }
     return false;
-}
-
-bool IstBand(QByteArrayView band) {
-    static constexpr std::array<QByteArrayView, 5> Baender = {"80", "40", "10", "2", "0.70"};
-    return std::find(Baender.begin(), Baender.end(), band) != Baender.end();
 }
 
 bool IstMode(QByteArrayView mode) {
@@ -161,7 +158,7 @@ QsoZeile QsoFelder(QByteArrayView zeile) {
     // field around it is where it must be, so nothing lands in a wrong column unnoticed.
     const qsizetype mode = letztesLeer ? n - 2 : n - 1;
     ergebnis.art = ZeilenArt::Unklar;
-    if (!IstMode(Getrimmt(felder[mode].wert)) || !IstBand(Getrimmt(felder[8].wert)) ||
+    if (!IstMode(Getrimmt(felder[mode].wert)) || !core::BandZuText(Getrimmt(felder[8].wert)) ||
         !IstRapport(Getrimmt(felder[4].wert)) || !IstRapport(Getrimmt(felder[6].wert)))
         return ergebnis;
 

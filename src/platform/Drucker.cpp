@@ -2,22 +2,10 @@
 #include "platform/DruckerQt.h"
 
 namespace platform {
-namespace {
 
-Drucker*& Aktueller() {
-    static Drucker* d = nullptr;
-    return d;
-}
-
-} // namespace
-
-Drucker& Drucker::Instanz() {
+Drucker& Drucker::Vorgabe() {
     static DruckerQt qt;
-    return Aktueller() ? *Aktueller() : qt;
-}
-
-void Drucker::SetzeInstanz(Drucker* drucker) {
-    Aktueller() = drucker;
+    return qt;
 }
 
 } // namespace platform

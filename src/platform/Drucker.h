@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Fehler.h"
+#include "platform/Naht.h"
 
 #include <QFont>
 #include <QPoint>
@@ -68,7 +69,7 @@ public:
     virtual void Abbrechen() = 0;
 };
 
-class Drucker {
+class Drucker : public Naht<Drucker> {
 public:
     virtual ~Drucker() = default;
     // The default printer, or nothing when none is installed or the printer service fails.
@@ -83,10 +84,9 @@ public:
     // DruckAbgelehnt when the job cannot be begun.
     virtual std::unique_ptr<Druckauftrag> Starte(const QString& titel, bool quer) = 0;
 
-    // The Qt printer unless a test has put in its own.
-    static Drucker& Instanz();
-    // nullptr brings back the Qt printer. The caller keeps ownership.
-    static void SetzeInstanz(Drucker* drucker);
+private:
+    friend class Naht<Drucker>;
+    static Drucker& Vorgabe(); // the Qt printer
 };
 
 } // namespace platform

@@ -5,7 +5,6 @@
 namespace platform {
 namespace {
 
-// Stands in until main() wires up the real boxes: nothing is shown, the text goes to the log.
 class StilleMeldungen final : public Meldungen {
 public:
     void Zeige(const QString& text) override { qWarning("Meldung: %s", qPrintable(text)); }
@@ -20,20 +19,11 @@ public:
     }
 };
 
-Meldungen*& Aktuelle() {
-    static Meldungen* m = nullptr;
-    return m;
-}
-
 } // namespace
 
-Meldungen& Meldungen::Instanz() {
+Meldungen& Meldungen::Vorgabe() {
     static StilleMeldungen still;
-    return Aktuelle() ? *Aktuelle() : still;
-}
-
-void Meldungen::SetzeInstanz(Meldungen* meldungen) {
-    Aktuelle() = meldungen;
+    return still;
 }
 
 } // namespace platform

@@ -2,6 +2,8 @@
 // implementation, a test records the texts and scripts the answers.
 #pragma once
 
+#include "platform/Naht.h"
+
 #include <QString>
 
 namespace platform {
@@ -27,7 +29,7 @@ constexpr Knopf EnterAntwort(Knoepfe knoepfe) {
 // The application title, caption of the plain boxes.
 inline constexpr auto AnwendungsTitel = "Vendrik";
 
-class Meldungen {
+class Meldungen : public Naht<Meldungen> {
 public:
     virtual ~Meldungen() = default;
     // Plain box: caption "Vendrik", no icon, one "OK" button.
@@ -39,9 +41,10 @@ public:
     // Confirmation box with the question icon.
     virtual Knopf Frage(const QString& text, Knoepfe knoepfe = Knoepfe::JaNein) = 0;
 
-    static Meldungen& Instanz();
-    // Wired up once in main(), replaced by a test. The caller keeps ownership.
-    static void SetzeInstanz(Meldungen* meldungen);
+private:
+    friend class Naht<Meldungen>;
+    // Until main() wires up the real boxes: nothing is shown, the text goes to the log.
+    static Meldungen& Vorgabe();
 };
 
 } // namespace platform

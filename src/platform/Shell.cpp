@@ -9,20 +9,11 @@ public:
     bool OeffneAdresse(const QUrl&) override { return false; }
 };
 
-Shell*& Aktuelle() {
-    static Shell* s = nullptr;
-    return s;
-}
-
 } // namespace
 
-Shell& Shell::Instanz() {
+Shell& Shell::Vorgabe() {
     static KeineShell keine;
-    return Aktuelle() ? *Aktuelle() : keine;
-}
-
-void Shell::SetzeInstanz(Shell* shell) {
-    Aktuelle() = shell;
+    return keine;
 }
 
 } // namespace platform

@@ -2,19 +2,22 @@
 // program or the web browser. Nothing waits for the started program.
 #pragma once
 
+#include "platform/Naht.h"
+
 #include <QString>
 #include <QUrl>
 
 namespace platform {
 
-class Shell {
+class Shell : public Naht<Shell> {
 public:
     virtual ~Shell() = default;
     virtual bool OeffneDatei(const QString& pfad) = 0;
     virtual bool OeffneAdresse(const QUrl& adresse) = 0;
 
-    static Shell& Instanz();
-    static void SetzeInstanz(Shell* shell);
+private:
+    friend class Naht<Shell>;
+    static Shell& Vorgabe(); // opens nothing, until main() puts in the desktop's
 };
 
 } // namespace platform

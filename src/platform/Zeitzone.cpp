@@ -5,12 +5,6 @@
 #include <QTimeZone>
 
 namespace platform {
-namespace {
-Zeitzone*& Aktuelle() {
-    static Zeitzone* z = nullptr;
-    return z;
-}
-} // namespace
 
 std::optional<int> Zeitzone::BiasMinuten() const {
     const QTimeZone zone = QTimeZone::systemTimeZone();
@@ -19,13 +13,9 @@ std::optional<int> Zeitzone::BiasMinuten() const {
     return -zone.offsetFromUtc(Uhr::Instanz().Jetzt()) / 60;
 }
 
-Zeitzone& Zeitzone::Instanz() {
+Zeitzone& Zeitzone::Vorgabe() {
     static Zeitzone system;
-    return Aktuelle() ? *Aktuelle() : system;
-}
-
-void Zeitzone::SetzeInstanz(Zeitzone* zone) {
-    Aktuelle() = zone;
+    return system;
 }
 
 } // namespace platform

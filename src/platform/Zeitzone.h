@@ -2,18 +2,21 @@
 // European winter time, -120 in summer time), daylight saving included.
 #pragma once
 
+#include "platform/Naht.h"
+
 #include <optional>
 
 namespace platform {
 
-class Zeitzone {
+class Zeitzone : public Naht<Zeitzone> {
 public:
     virtual ~Zeitzone() = default;
     // Nothing when the system cannot tell its time zone.
     virtual std::optional<int> BiasMinuten() const;
 
-    static Zeitzone& Instanz();
-    static void SetzeInstanz(Zeitzone* zone); // nullptr: the system's again
+private:
+    friend class Naht<Zeitzone>;
+    static Zeitzone& Vorgabe(); // the system's
 };
 
 } // namespace platform

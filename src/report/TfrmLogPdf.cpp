@@ -53,7 +53,7 @@ QString Version() {
 
 } // namespace
 
-TfrmLogPdf::TfrmLogPdf(core::Kontest& kontest, QWidget* eltern)
+TfrmLogPdf::TfrmLogPdf(const core::Kontest& kontest, QWidget* eltern)
     : QDialog(eltern), kontest_(kontest), box_(new TPdfBox) {
     setObjectName(QStringLiteral("frmLogPdf"));
     setWindowTitle(QStringLiteral("LogPDF-Output"));
@@ -93,8 +93,9 @@ QString TfrmLogPdf::PdfDatei() {
 
 void TfrmLogPdf::btnDoPdfClick() {
     auto& meldungen = platform::Meldungen::Instanz();
-    const scoring::Berichtsauswertung b = scoring::BerichtAuswerten(
-        kontest_.Log, kontest_.Ini, kontest_.Sonderlisten, scoring::EigenerDokRegel::WieLaufend);
+    const scoring::Berichtsauswertung b =
+        scoring::BerichtAuswerten(kontest_.Log(), kontest_.Ini(), kontest_.Sonderlisten(),
+                                  scoring::EigenerDokRegel::WieLaufend);
     if (b.DistriktskennerUngueltig)
         meldungen.Zeige(QString::fromUtf8(scoring::UngueltigerDistriktskennerText));
 
@@ -127,7 +128,7 @@ void TfrmLogPdf::btnDoPdfClick() {
 }
 
 bool TfrmLogPdf::Schreiben(const scoring::Berichtsauswertung& b) {
-    const core::IniRecord& ini = kontest_.Ini;
+    const core::IniRecord& ini = kontest_.Ini();
     box_->SetTitle(ini.Kontestbezeichnung + QStringLiteral(" / ") + ini.Stationscall +
                    QStringLiteral(" (Ver:") + Version() + u')');
     box_->SetFileName(PdfDatei());
@@ -170,7 +171,7 @@ bool TfrmLogPdf::Schreiben(const scoring::Berichtsauswertung& b) {
 }
 
 void TfrmLogPdf::Seitenkopf() {
-    const core::IniRecord& ini = kontest_.Ini;
+    const core::IniRecord& ini = kontest_.Ini();
     TPdfCanvas& c = box_->Canvas();
     Schrift(c, "Arial", 10, true);
     // A value ends before the next column (or "Seite:", or the end of the rule) and above the
@@ -191,7 +192,7 @@ void TfrmLogPdf::Seitenkopf() {
     texte(20, 804,
           {{QStringLiteral("Rufzeichen: "), ini.Stationscall},
            {QStringLiteral("DOK: "), ini.FDmanagerDOK},
-           {QStringLiteral("Band: "), scoring::GearbeiteteBaender(kontest_.Log.SpalteBand)}});
+           {QStringLiteral("Band: "), scoring::GearbeiteteBaender(kontest_.Log().SpalteBand)}});
     c.Rectangle(804, 80, 805, 230);
     texte(820, 2000,
           {{QStringLiteral("Name: "), ini.FDmanagerName},
@@ -216,7 +217,7 @@ void TfrmLogPdf::Tabellenkopf() {
 }
 
 void TfrmLogPdf::Summen(const scoring::Berichtsauswertung& b) {
-    const core::IniRecord& ini = kontest_.Ini;
+    const core::IniRecord& ini = kontest_.Ini();
     TPdfCanvas& c = box_->Canvas();
     Schrift(c, "Arial", 10, true);
     const QString punkte = QString::number(b.Punkte());

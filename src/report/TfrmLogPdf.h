@@ -22,7 +22,7 @@ namespace report {
 class TfrmLogPdf : public QDialog {
     Q_OBJECT
 public:
-    TfrmLogPdf(core::Kontest& kontest, QWidget* eltern = nullptr);
+    TfrmLogPdf(const core::Kontest& kontest, QWidget* eltern = nullptr);
     ~TfrmLogPdf() override;
 
     // Writes the file anew and tells where it is, or that none was written.
@@ -40,7 +40,7 @@ private:
     void Tabellenkopf();
     void Summen(const scoring::Berichtsauswertung& b);
 
-    core::Kontest& kontest_;
+    const core::Kontest& kontest_;
     TPdfBox* box_ = nullptr;
 };
 

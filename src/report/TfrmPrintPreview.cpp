@@ -51,7 +51,7 @@ QFrame* Trenner(QWidget* eltern) {
 
 } // namespace
 
-TfrmPrintPreview::TfrmPrintPreview(core::Kontest& kontest, QWidget* eltern)
+TfrmPrintPreview::TfrmPrintPreview(const core::Kontest& kontest, QWidget* eltern)
     : QDialog(eltern), kontest_(kontest) {
     setObjectName(QStringLiteral("frmPrintPreview"));
     setWindowTitle(QStringLiteral("Druckvorschau Logausdruck"));
@@ -133,7 +133,7 @@ void TfrmPrintPreview::showEvent(QShowEvent* ereignis) {
 
 void TfrmPrintPreview::ToolbarBtnAktualisierenClick() {
     const scoring::Berichtsauswertung b =
-        scoring::BerichtAuswerten(kontest_.Log, kontest_.Ini, kontest_.Sonderlisten,
+        scoring::BerichtAuswerten(kontest_.Log(), kontest_.Ini(), kontest_.Sonderlisten(),
                                   scoring::EigenerDokRegel::JederOhnePunkte);
     if (b.DistriktskennerUngueltig)
         platform::Meldungen::Instanz().Zeige(
@@ -155,7 +155,7 @@ void TfrmPrintPreview::ToolbarBtnAktualisierenClick() {
 }
 
 void TfrmPrintPreview::Aufzeichnen(const scoring::Berichtsauswertung& b, int seitenGesamt) {
-    const core::IniRecord& ini = kontest_.Ini;
+    const core::IniRecord& ini = kontest_.Ini();
     TPagePrinter& pp = *PagePrinter1;
     pp.SetMeasureUnit(muMillimeters);
     pp.SetMarginBottom(16);
@@ -197,7 +197,7 @@ void TfrmPrintPreview::Tabellenkopf(const char* zeile) {
 }
 
 void TfrmPrintPreview::Seitenkopf(const QString& baender, int seitenGesamt) {
-    const core::IniRecord& ini = kontest_.Ini;
+    const core::IniRecord& ini = kontest_.Ini();
     TPagePrinter& pp = *PagePrinter1;
     TPrnCanvas& c = pp.Canvas();
     const auto text = [&](double x, double y, const QString& t) {
@@ -232,7 +232,7 @@ void TfrmPrintPreview::Seitenkopf(const QString& baender, int seitenGesamt) {
 }
 
 void TfrmPrintPreview::Summen(const scoring::Berichtsauswertung& b) {
-    const core::IniRecord& ini = kontest_.Ini;
+    const core::IniRecord& ini = kontest_.Ini();
     TPagePrinter& pp = *PagePrinter1;
     TPrnCanvas& c = pp.Canvas();
     const auto text = [&](double x, double y, const QString& t) {

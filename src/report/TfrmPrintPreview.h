@@ -32,7 +32,7 @@ public:
         "Sie die Auswertung als PDF-Datei („Datei“ → „Auswertung in PDF“).";
     static constexpr auto AbgelehntText = "Der Drucker hat den Auftrag abgelehnt: ";
 
-    explicit TfrmPrintPreview(core::Kontest& kontest, QWidget* eltern = nullptr);
+    explicit TfrmPrintPreview(const core::Kontest& kontest, QWidget* eltern = nullptr);
     ~TfrmPrintPreview() override;
 
     // Builds the document anew from the log and the station data; runs whenever the window is
@@ -72,7 +72,7 @@ private:
     void SeitenAnzeigen();
     void ZoomAnzeigen();
 
-    core::Kontest& kontest_;
+    const core::Kontest& kontest_;
 };
 
 } // namespace report

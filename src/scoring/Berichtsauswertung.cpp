@@ -48,7 +48,7 @@ QString GearbeiteteBaender(const QStringList& baender) {
     return teile.join(u'+');
 }
 
-Berichtsauswertung BerichtAuswerten(const core::LogSpalten& log, core::IniRecord& station,
+Berichtsauswertung BerichtAuswerten(const core::LogSpalten& log, const core::IniRecord& station,
                                     const core::SonderListen& listen, EigenerDokRegel regel) {
     Berichtsauswertung b;
     b.Distrikt = DistriktBestimmen(station, b.DistriktskennerUngueltig);

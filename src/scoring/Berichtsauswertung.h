@@ -47,9 +47,8 @@ struct Berichtsauswertung {
     qint64 Punkte() const { return QsoPunkte * Multis; }
 };
 
-// Upper-cases the district code in the record, as the running evaluation does; nothing else of
-// the record or the log is changed.
-Berichtsauswertung BerichtAuswerten(const core::LogSpalten& log, core::IniRecord& station,
+// The district code is taken in upper case, as the running evaluation takes it.
+Berichtsauswertung BerichtAuswerten(const core::LogSpalten& log, const core::IniRecord& station,
                                     const core::SonderListen& listen, EigenerDokRegel regel);
 
 // The distinct band texts in the order they first appear (compared without regard to case),

@@ -178,17 +178,16 @@ EinsendeBefund Einsendepruefung(const core::LogSpalten& log, const core::IniReco
     if (log.Anzahl() == 0)
         fehler.append(QStringLiteral("Fehler: keine QSOs im Log"));
 
-    // The evaluation's own rule, on a copy: it upper-cases the code in the record it is given.
-    core::IniRecord kopie = station;
+    // The evaluation's own rule; the district it gives is upper-cased.
     bool ungueltig = false;
-    const QString distrikt = DistriktBestimmen(kopie, ungueltig);
+    const QString distrikt = DistriktBestimmen(station, ungueltig);
     if (ungueltig)
         fehler.append(QStringLiteral("Fehler: ") +
                       QString::fromUtf8(UngueltigerDistriktskennerText));
     else if (distrikt.size() > 1)
         hinweise.append(QStringLiteral("Hinweis: Distriktskenner „%1“ hat mehr als ein Zeichen, "
                                        "es zählen keine Multiplikatoren")
-                            .arg(kopie.Distriktskenner));
+                            .arg(distrikt));
 
     if (stand.ausstehend > 0)
         fehler.append(

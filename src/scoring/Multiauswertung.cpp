@@ -15,26 +15,9 @@ int ModeKlasse(const QString& mode) {
     return 0;
 }
 
-namespace {
-
-// Stores every received DOK trimmed. This happens in every run, also one that counts nothing,
-// so that every later reader of the column sees the DOKs without blanks.
-void DoksTrimmen(QStringList& doks) {
-    for (qsizetype i = 0; i < doks.size(); ++i) {
-        const QString& roh = doks.at(i);
-        const QStringView getrimmt = core::Getrimmt(QStringView(roh));
-        if (getrimmt.size() != roh.size())
-            doks[i] = getrimmt.toString();
-    }
-}
-
-} // namespace
-
 int BandIndex(const QString& band) {
-    for (int b = 0; b < BandAnzahl; ++b)
-        if (band == QLatin1StringView(MultiBaender[b]))
-            return b;
-    return -1;
+    const int b = core::BandIndex(QStringView(band));
+    return b >= 0 && core::Baender[b].multis ? b : -1;
 }
 
 int PunkteProQso(const QStringList& modes, qsizetype anzahl) {
@@ -56,27 +39,26 @@ QString SonderCallSchluessel(const QString& call) {
     return c.toString();
 }
 
-QString DistriktBestimmen(core::IniRecord& station, bool& ungueltig) {
+QString DistriktBestimmen(const core::IniRecord& station, bool& ungueltig) {
     ungueltig = false;
     QString distrikt = station.FDmanagerDOK.left(1);
     if (!station.Distriktskenner.isEmpty()) {
-        station.Distriktskenner = core::AsciiGross(station.Distriktskenner);
-        const char16_t erstes = station.Distriktskenner.front().unicode();
+        const QString kenner = core::AsciiGross(station.Distriktskenner);
+        const char16_t erstes = kenner.front().unicode();
         if (erstes >= u'A' && erstes <= u'Z')
-            distrikt = station.Distriktskenner;
+            distrikt = kenner;
         else
             ungueltig = true;
     }
     return distrikt;
 }
 
-Auswertung Multiauswertung(core::LogSpalten& log, core::IniRecord& station,
+Auswertung Multiauswertung(const core::LogSpalten& log, const core::IniRecord& station,
                            const core::SonderListen& listen) {
     Auswertung a;
     const QString& eigenerDok = station.FDmanagerDOK;
     const QString distrikt = DistriktBestimmen(station, a.DistriktskennerUngueltig);
 
-    DoksTrimmen(log.SpalteDokEin);
     const qsizetype anzahl = log.SpalteDokEin.size();
     if (distrikt.size() != 1 || anzahl == 0)
         return a;
@@ -88,7 +70,7 @@ Auswertung Multiauswertung(core::LogSpalten& log, core::IniRecord& station,
     for (qsizetype i = 0; i < anzahl; ++i) {
         a.QsoPunkte += punkteProQso;
 
-        const QString& dok = log.SpalteDokEin.at(i);
+        const QString dok = core::Getrimmt(log.SpalteDokEin.at(i));
         const QString dokGefaltet = dok.toCaseFolded();
 
         // Only the first QSO with a station of the own DOK earns points, whatever the band.

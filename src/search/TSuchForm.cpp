@@ -39,22 +39,20 @@ QFont GridSchrift() {
 
 } // namespace
 
-TSuchForm::TSuchForm(core::IniRecord& record, const core::LogSpalten& log, QWidget* hauptfenster,
-                     QLineEdit* callFeld, QTimer* suchTimer, QAction* autoSuche)
+TSuchForm::TSuchForm(const core::IniRecord& record, SuchLage lage, const core::LogSpalten& log,
+                     QWidget* hauptfenster, QLineEdit* callFeld, QTimer* suchTimer,
+                     QAction* autoSuche)
     : QWidget(hauptfenster, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      record_(record), log_(log), hauptfenster_(hauptfenster), callFeld_(callFeld),
-      suchTimer_(suchTimer), autoSuche_(autoSuche), modell_(new SuchGridModell(this)) {
+      record_(record), lage_(std::move(lage)), log_(log), hauptfenster_(hauptfenster),
+      callFeld_(callFeld), suchTimer_(suchTimer), autoSuche_(autoSuche),
+      modell_(new SuchGridModell(this)) {
     setWindowTitle(QStringLiteral("Gefundene Treffer"));
     // The window pops up while the operator types; the keyboard must stay in the callsign field.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    const platform::IniDatei ini(platform::EinstellungsDatei());
-    const core::HauptfensterLage lage{hauptfenster_->x(), hauptfenster_->y(),
-                                      hauptfenster_->frameGeometry().width()};
-    const core::SuchEinstellungen s = core::SuchEinstellungenLesen(ini, lage);
-    record_.SuchLeft = s.left;
-    record_.SuchTop = s.top;
+    const core::SuchEinstellungen s = lage_.laden(
+        {hauptfenster_->x(), hauptfenster_->y(), hauptfenster_->frameGeometry().width()});
     autoSuche_->setCheckable(true);
     autoSuche_->setChecked(s.autoSuche);
 
@@ -129,8 +127,7 @@ void TSuchForm::GroesseSetzen() {
 }
 
 void TSuchForm::PositionSpeichern() {
-    platform::IniDatei ini(platform::EinstellungsDatei());
-    core::SuchPositionSchreiben(ini, record_, x(), y());
+    lage_.speichern(x(), y());
 }
 
 void TSuchForm::PositionPruefen() {

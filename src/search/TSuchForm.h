@@ -15,23 +15,35 @@ class QTableView;
 class QTimer;
 
 namespace core {
+struct HauptfensterLage;
 struct IniRecord;
 struct LogSpalten;
+struct SuchEinstellungen;
 } // namespace core
 
 namespace suche {
 
 class SuchGridModell;
 
+// The window's place in the settings, which the contest keeps and writes to Log.ini.
+struct SuchLage {
+    // At the window's creation: the position and the automatic-search switch read again, the
+    // position kept in the settings.
+    std::function<core::SuchEinstellungen(const core::HauptfensterLage&)> laden;
+    // A moved window: its position kept, and written when it changed.
+    std::function<void(int left, int top)> speichern;
+};
+
 class TSuchForm : public QWidget {
     Q_OBJECT
 public:
-    // Reads SuchLeft, SuchTop and AutoSuche from Log.ini (the position goes into the record, the
-    // switch into the check mark of autoSuche), places and sizes the window (its outer height is
-    // the main window's client height) and stays hidden. The main window must be placed before.
-    // The window is a child window of the main window, which therefore owns it.
-    TSuchForm(core::IniRecord& record, const core::LogSpalten& log, QWidget* hauptfenster,
-              QLineEdit* callFeld, QTimer* suchTimer, QAction* autoSuche);
+    // Reads its position and the automatic-search switch through `lage` (the switch goes into the
+    // check mark of autoSuche), places and sizes the window (its outer height is the main
+    // window's client height) and stays hidden. The main window must be placed before. The window
+    // is a child window of the main window, which therefore owns it. `record` is read for the
+    // kept position.
+    TSuchForm(const core::IniRecord& record, SuchLage lage, const core::LogSpalten& log,
+              QWidget* hauptfenster, QLineEdit* callFeld, QTimer* suchTimer, QAction* autoSuche);
     ~TSuchForm() override;
 
     // On every change of the callsign field, first: a window the operator moved has its new
@@ -82,7 +94,8 @@ private:
     void GroesseSetzen();
     void FokusZurueck();
 
-    core::IniRecord& record_;
+    const core::IniRecord& record_;
+    SuchLage lage_;
     const core::LogSpalten& log_;
     ArchivDok archivDok_;
     QWidget* hauptfenster_;

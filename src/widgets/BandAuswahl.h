@@ -1,7 +1,7 @@
 // The band box of the entry mask: an editable combo box in which at most three characters can be
-// typed, so that "0.70" comes only from the list; the program's own texts (the band of the last
-// QSO loaded) are not cut. It has no completer: a completion would put a list item's text into the
-// field past both rules.
+// typed, so that the longer text of 70 cm comes only from the list; the program's own texts (the
+// band of the last QSO loaded) are not cut. It has no completer: a completion would put a list
+// item's text into the field past both rules.
 #pragma once
 
 #include <QComboBox>

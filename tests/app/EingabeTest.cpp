@@ -164,7 +164,7 @@ TEST(Eingabe, BlanksAroundTheCallsignDoNotHideAStationAlreadyWorked) {
     EXPECT_TRUE(u.meldungen.Texte().isEmpty()) << u.meldungen.Texte().join('|').toStdString();
     EXPECT_EQ(u.welt.Lies("LOG.TXT"),
               log + "1;24.03.2026;18:15:00;QA3NEW;59;???;59;K03;2;;SSB;\r\n");
-    EXPECT_EQ(f->kontest.Log.SpalteCall.last(), "QA3NEW");
+    EXPECT_EQ(f->kontest.Log().SpalteCall.last(), "QA3NEW");
 }
 
 TEST(Eingabe, DuplicateCheckRunsOncePerCallsign) {
@@ -174,7 +174,8 @@ TEST(Eingabe, DuplicateCheckRunsOncePerCallsign) {
     Taste(Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit);
     // From now on a check would refuse the callsign: moving between the later fields runs none.
-    f->kontest.Doppelte.Hinzufuegen("QA1ABC");
+    f->kontest.Speichern(
+        {"24.03.2026", "20:15:00", "QA1ABC", "59", "K32", "59", "K01", "2", "", "SSB"});
     u.meldungen.Leeren();
     Taste(Qt::Key_Return);
     Taste(Qt::Key_Return);

@@ -160,7 +160,7 @@ TEST(Korrektur, DeleteOnARowAsksAndTheCountDrops) {
     EXPECT_EQ(u.welt.Lies("LOG.TXT"), LogKopf + Zeile1 + Zeile3);
     EXPECT_EQ(Spalte(*f, 2), (QStringList{"QA3CC", "QA1AA"}));
     EXPECT_EQ(f->pnlQsoAnzahl->text(), "QSO Anzahl: 2");
-    EXPECT_EQ(f->kontest.QsoNummer, 3);
+    EXPECT_EQ(f->kontest.QsoNummer(), 3);
     EXPECT_EQ(f->Panel3->text(), "Multis: 1");
     EXPECT_EQ(f->QsoGrid->currentIndex().row(), 1) << "the row that took its place";
 
@@ -190,7 +190,7 @@ TEST(Korrektur, EnterOnTheListNeverSavesTheMask) {
     ASSERT_TRUE(ImDialog([] { Taste(Qt::Key_Return); },
                          [](dialogs::TQsoBearbeitenDlg&) { Taste(Qt::Key_Escape); }));
     EXPECT_EQ(u.welt.Lies("LOG.TXT"), Drei);
-    EXPECT_EQ(f->kontest.Log.Anzahl(), 3);
+    EXPECT_EQ(f->kontest.Log().Anzahl(), 3);
 
     Umgebung leer;
     auto g = Starte(leer);

@@ -27,13 +27,13 @@ int main(int argc, char** argv) {
     if (argc == 3) {
         sicherung.emplace(core::Kontest::LogPfad(),
                           core::SicherungsEinstellungen{"Sicherung", 1, 5});
-        sicherung->Start(k.Log.Anzahl());
+        sicherung->Start(k.Log().Anzahl());
     }
     if (::write(STDOUT_FILENO, "bereit\n", 7) != 7)
         return 1;
     for (;;) {
         // Numbered after the QSOs loaded, so the file holds K1, K2, ... in order, without gaps.
-        const QString call = QStringLiteral("K%1").arg(k.Log.Anzahl() + 1);
+        const QString call = QStringLiteral("K%1").arg(k.Log().Anzahl() + 1);
         const core::Kontest::Gespeichert g = k.Speichern(
             {QStringLiteral("10.12.2026"), QStringLiteral("13:27:00"), call, QStringLiteral("59"),
              QStringLiteral("K32"), QStringLiteral("59"), QStringLiteral("Z22     "),
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         if (!g.aufPlatte)
             return 1;
         if (sicherung) {
-            sicherung->Gespeichert(k.Log.Anzahl());
+            sicherung->Gespeichert(k.Log().Anzahl());
             // The results come back as events; nobody looks at them here.
             QCoreApplication::processEvents();
         }

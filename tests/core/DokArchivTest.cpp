@@ -122,9 +122,9 @@ TEST(DokArchiv, DerKontestNimmtDasArchivUndSeineQsos) {
     DokArchiv::Lesung l;
     k.ArchivUebernehmen(Kontest::ArchivLesen(Kontest::ArchivPfad(), &l));
     EXPECT_EQ(l.dateien, 1);
-    EXPECT_EQ(k.Archiv.Dok("QA1ABC"), "K01");
-    EXPECT_EQ(k.Archiv.Dok("QA2ABC"), "K22") << "tonight's QSO is the most recent";
+    EXPECT_EQ(k.Archiv().Dok("QA1ABC"), "K01");
+    EXPECT_EQ(k.Archiv().Dok("QA2ABC"), "K22") << "tonight's QSO is the most recent";
     k.Speichern({"10.12.2026", "19:05:00", "QA3ABC", "59", "K32", "59", "K03", "2", "", "SSB"});
-    EXPECT_EQ(k.Archiv.Dok("QA3ABC/P"), "K03");
-    EXPECT_EQ(k.Archiv.Stationen(), 3);
+    EXPECT_EQ(k.Archiv().Dok("QA3ABC/P"), "K03");
+    EXPECT_EQ(k.Archiv().Stationen(), 3);
 }

@@ -28,7 +28,6 @@ TEST(IniRecord, DefaultsWithoutFile) {
     EXPECT_EQ(e.record.SuchTop, 20);
     EXPECT_TRUE(e.record.ZeitmodusUTC);
     EXPECT_TRUE(e.starthinweise);
-    EXPECT_FALSE(e.trace);
     EXPECT_TRUE(SuchEinstellungenLesen(platform::IniDatei(welt.LogIni()), {5, 5, 655}).autoSuche);
 }
 
@@ -36,7 +35,7 @@ TEST(IniRecord, ValuesGarbageAndCase) {
     TestWelt welt;
     welt.Schreibe("Log.ini", "[STATIONSANGABEN]\r\nstationscall=QA1ABC\r\nDistriktskenner=k\r\n"
                              "[Einstellung]\r\nUTC=false\r\n[Fenster]\r\nLogformLeft=0x20\r\n"
-                             "LogformTop=abc\r\n[Trace]\r\nTrace=7\r\n");
+                             "LogformTop=abc\r\n");
     const auto e = Lies(welt);
     EXPECT_EQ(e.record.Stationscall, "QA1ABC");
     EXPECT_EQ(e.record.Operators, "QA1ABC") << "operators default to the station call";
@@ -44,7 +43,6 @@ TEST(IniRecord, ValuesGarbageAndCase) {
     EXPECT_TRUE(e.record.ZeitmodusUTC) << "\"false\" is not a number";
     EXPECT_EQ(e.record.LogformLeft, 32);
     EXPECT_EQ(e.record.LogformTop, 5);
-    EXPECT_TRUE(e.trace);
     welt.Schreibe("Log.ini", "[Einstellung]\r\nUTC=0\r\n");
     EXPECT_FALSE(Lies(welt).record.ZeitmodusUTC);
 }

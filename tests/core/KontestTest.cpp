@@ -29,7 +29,7 @@ struct Zaehler {
     int qsosImLog = -1;
     QByteArray dateiBeimLauf;
     Auswerter Funktion() {
-        return [this](LogSpalten& log, IniRecord&, const SonderListen&) {
+        return [this](const LogSpalten& log, const IniRecord&, const SonderListen&) {
             ++laeufe;
             qsosImLog = log.Anzahl();
             QFile f(QString::fromLatin1(LogDateiName));
@@ -48,12 +48,12 @@ TEST(Kontest, StartWithoutFilesAndWithALog) {
         Zaehler z;
         Kontest k(z.Funktion());
         const StartEinstellungen e = k.EinstellungenLaden({5, 5, 655});
-        EXPECT_EQ(k.Ini.Stationscall, "CALL UNBEKANNT");
+        EXPECT_EQ(k.Ini().Stationscall, "CALL UNBEKANNT");
         EXPECT_TRUE(e.starthinweise);
         const Kontest::LogStart s = k.LogLaden();
         EXPECT_EQ(s.meldungen, QStringList{"Kontestbeginn? Keinen Logfile gefunden: LOG.TXT"});
         EXPECT_FALSE(s.bandGelesen);
-        EXPECT_EQ(k.QsoNummer, 1);
+        EXPECT_EQ(k.QsoNummer(), 1);
         EXPECT_EQ(k.Liste().rowCount(), 1) << "the single empty row";
         EXPECT_EQ(z.laeufe, 1);
     }
@@ -66,13 +66,13 @@ TEST(Kontest, StartWithoutFilesAndWithALog) {
         Zaehler z;
         Kontest k(z.Funktion());
         k.EinstellungenLaden({5, 5, 655});
-        EXPECT_EQ(k.Ini.FDmanagerDOK, "K32");
-        EXPECT_TRUE(k.Sonderlisten.SonderDOKListe.Enthaelt("z22"));
+        EXPECT_EQ(k.Ini().FDmanagerDOK, "K32");
+        EXPECT_TRUE(k.Sonderlisten().SonderDOKListe.Enthaelt("z22"));
         const Kontest::LogStart s = k.LogLaden();
         EXPECT_TRUE(s.meldungen.isEmpty());
         EXPECT_EQ(s.letztesBand, "40");
         EXPECT_EQ(s.auswertung.Multis, 2);
-        EXPECT_EQ(k.QsoNummer, 3);
+        EXPECT_EQ(k.QsoNummer(), 3);
         EXPECT_EQ(k.Liste().index(0, 2).data().toString(), "QB/QA3ABC");
         EXPECT_EQ(k.RufzeichenPruefen("QA3ABC/P"), Kontest::Pruefung::Gearbeitet);
         EXPECT_EQ(k.RufzeichenPruefen("QA1ABD"), Kontest::Pruefung::Neu);
@@ -95,18 +95,18 @@ TEST(Kontest, SaveSequenceWritesTheLineBeforeTheEvaluation) {
     EXPECT_EQ(z.qsosImLog, 1);
     EXPECT_EQ(g.auswertung.Multis, 1);
     EXPECT_EQ(k.LetzteAuswertung().Multis, 1);
-    EXPECT_EQ(k.QsoNummer, 2);
+    EXPECT_EQ(k.QsoNummer(), 2);
     EXPECT_EQ(k.Liste().rowCount(), 2) << "the new top row above the empty one";
     EXPECT_EQ(k.Liste().index(0, 2).data().toString(), "QA1ABC");
     EXPECT_EQ(k.RufzeichenPruefen("QA1ABC/P"), Kontest::Pruefung::Gearbeitet);
 
     k.Speichern(Qso("QA2ABC"));
     EXPECT_EQ(k.Liste().index(0, 2).data().toString(), "QA2ABC");
-    EXPECT_EQ(k.QsoNummer, 3);
+    EXPECT_EQ(k.QsoNummer(), 3);
     // A second contest object reads back what the first wrote.
     Kontest neu(z.Funktion());
     Starten(neu);
-    EXPECT_EQ(neu.Log.SpalteCall, (QStringList{"QA1ABC", "QA2ABC"}));
+    EXPECT_EQ(neu.Log().SpalteCall, (QStringList{"QA1ABC", "QA2ABC"}));
 }
 
 // Blanks at the ends of a callsign, typed or left in the file by an older version, are no part of
@@ -128,7 +128,7 @@ TEST(Kontest, ACallsignIsCheckedAndSavedWithoutTheBlanksAtItsEnds) {
         EXPECT_EQ(k.RufzeichenPruefen(QString::fromLatin1(call)), pruefung) << call;
 
     k.Speichern(Qso(" QA4ABC  "));
-    EXPECT_EQ(k.Log.SpalteCall.last(), "QA4ABC");
+    EXPECT_EQ(k.Log().SpalteCall.last(), "QA4ABC");
     EXPECT_TRUE(welt.Lies("LOG.TXT").endsWith(
         "\r\n1;24.03.2026;19:05:00;QA4ABC;59;K32;59;K01;2;;SSB;\r\n"));
     EXPECT_EQ(k.RufzeichenPruefen("QA4ABC"), Kontest::Pruefung::Gearbeitet);
@@ -142,7 +142,7 @@ TEST(Kontest, AFailedWriteIsReportedAndTheQsoStaysInTheLog) {
     const Kontest::Gespeichert g = k.Speichern(Qso("QA1ABC"));
     EXPECT_FALSE(g.aufPlatte);
     EXPECT_EQ(g.meldungen, QStringList{"Schreibfehler im Logfile: LOG.TXT"});
-    EXPECT_EQ(k.Log.Anzahl(), 1);
+    EXPECT_EQ(k.Log().Anzahl(), 1);
 }
 
 // QSOs that could not be written wait, in order, and are marked in the list; every later save
@@ -164,7 +164,7 @@ TEST(Kontest, QsosThatCouldNotBeWrittenWaitAndAreWrittenLater) {
         EXPECT_EQ(g.meldungen, QStringList{"Schreibfehler im Logfile: LOG.TXT"}) << call;
     }
     EXPECT_EQ(k.Ausstehend(), (QList<int>{1, 2}));
-    EXPECT_EQ(k.Log.Anzahl(), 3) << "shown and counted all the same";
+    EXPECT_EQ(k.Log().Anzahl(), 3) << "shown and counted all the same";
     EXPECT_TRUE(ausstehend(0) && ausstehend(1));
     EXPECT_FALSE(ausstehend(2)) << "QA1AA is on the disk";
     EXPECT_FALSE(k.AusstehendeSchreiben());
@@ -181,7 +181,7 @@ TEST(Kontest, QsosThatCouldNotBeWrittenWaitAndAreWrittenLater) {
     EXPECT_EQ(datei.count('\n'), 5);
     Kontest neu(nullptr);
     Starten(neu);
-    EXPECT_EQ(neu.Log.SpalteCall, (QStringList{"QA1AA", "QA2AA", "QA3AA", "QA4AA"}));
+    EXPECT_EQ(neu.Log().SpalteCall, (QStringList{"QA1AA", "QA2AA", "QA3AA", "QA4AA"}));
 }
 
 TEST(Kontest, ClosingWritesWaitingQsos) {
@@ -196,6 +196,101 @@ TEST(Kontest, ClosingWritesWaitingQsos) {
     EXPECT_EQ(welt.Lies("LOG.TXT"), Kopf + "1;24.03.2026;19:05:00;QA1AA;59;K32;59;K01;2;;SSB;\r\n");
 }
 
+// Every reader of the log takes the received DOK without the blanks around it: a hand-edited
+// LOG.TXT and the mask both hand in blanks, and the log holds the DOK trimmed from the start (the
+// evaluation, the list and the search read it as it stands).
+TEST(Kontest, ReceivedDoksAreHeldTrimmedFromTheFileAndFromASave) {
+    TestWelt welt;
+    welt.Schreibe("LOG.TXT", Kopf + "1;d;z;QA1AA;59;K32;59; K01 ;80;;SSB;\r\n"
+                                    "1;d;z;QA2AA;59;K32;59;\tz22;80;;SSB;\r\n");
+    Kontest k(nullptr);
+    Starten(k);
+    EXPECT_EQ(k.Log().SpalteDokEin, (QStringList{"K01", "z22"}));
+    k.Speichern(Qso("QA3AA", " K 32\t"));
+    EXPECT_EQ(k.Log().SpalteDokEin.last(), "K 32");
+    EXPECT_EQ(k.Liste().index(0, 6).data().toString(), "K 32");
+}
+
+// "Speichern" of the station data: the ten keys into memory and Log.ini, the district code in
+// upper case as the evaluation takes it; what is not station data is left as it was.
+TEST(Kontest, StationDataAreKeptAndWrittenInStep) {
+    TestWelt welt;
+    welt.Schreibe("Log.ini", "[Fenster]\r\nSuchLeft=40\r\n");
+    Kontest k(nullptr);
+    Starten(k);
+    IniRecord neu = k.Ini();
+    neu.Stationscall = "DL0XYZ";
+    neu.Kontestbezeichnung = "RLP Abend 2 m";
+    neu.Operators = "dl1aa";
+    neu.FDmanagerName = "Erika Muster";
+    neu.FDmanagerStr = " Weg 2";
+    neu.FDmanagerOrt = "55116 Mainz";
+    neu.FDmanagerTelGesch = "";
+    neu.FDmanagerTelPrivat = "06131 2";
+    neu.FDmanagerDOK = "K32";
+    neu.Distriktskenner = "k";
+    neu.SuchLeft = 999;
+    neu.ZeitmodusUTC = false;
+    k.StationsangabenAendern(neu);
+
+    EXPECT_EQ(k.Ini().Stationscall, "DL0XYZ");
+    EXPECT_EQ(k.Ini().FDmanagerStr, " Weg 2");
+    EXPECT_EQ(k.Ini().FDmanagerDOK, "K32");
+    EXPECT_EQ(k.Ini().Distriktskenner, "K");
+    EXPECT_EQ(k.Ini().SuchLeft, 40) << "no station data";
+    EXPECT_TRUE(k.Ini().ZeitmodusUTC) << "no station data";
+    const QByteArray ini = welt.Lies("Log.ini");
+    EXPECT_TRUE(ini.contains("Distriktskenner=K\r\n"));
+    EXPECT_TRUE(ini.contains("FDmanagerStr= Weg 2\r\n"));
+    EXPECT_FALSE(ini.contains("UTC")) << "the time mode is written at closing only";
+
+    Kontest wieder(nullptr);
+    Starten(wieder);
+    const IniRecord& r = wieder.Ini();
+    EXPECT_EQ(r.Stationscall, "DL0XYZ");
+    EXPECT_EQ(r.Kontestbezeichnung, "RLP Abend 2 m");
+    EXPECT_EQ(r.Operators, "dl1aa");
+    EXPECT_EQ(r.FDmanagerName, "Erika Muster");
+    EXPECT_EQ(r.FDmanagerOrt, "55116 Mainz");
+    EXPECT_EQ(r.FDmanagerTelGesch, "");
+    EXPECT_EQ(r.FDmanagerTelPrivat, "06131 2");
+    EXPECT_EQ(r.FDmanagerDOK, "K32");
+    EXPECT_EQ(r.Distriktskenner, "K");
+    EXPECT_EQ(r.SuchLeft, 40);
+}
+
+// The windows' places and the time mode: the search window's position is read again when it is
+// created and written only when it moved; the time mode waits in memory for the closing, which
+// writes the main window's position only when it moved.
+TEST(Kontest, WindowPlacesAndTimeModeAreWrittenWhenTheyChanged) {
+    TestWelt welt;
+    Kontest k(nullptr);
+    Starten(k);
+    const SuchEinstellungen s = k.SuchEinstellungenLaden({100, 50, 600});
+    EXPECT_EQ(s.left, 400);
+    EXPECT_EQ(s.top, 65);
+    EXPECT_TRUE(s.autoSuche);
+    EXPECT_EQ(k.Ini().SuchLeft, 400);
+    EXPECT_EQ(k.Ini().SuchTop, 65);
+    k.SuchPositionSpeichern(400, 65);
+    k.ZeitmodusSetzen(false);
+    EXPECT_FALSE(k.Ini().ZeitmodusUTC);
+    EXPECT_FALSE(welt.Existiert("Log.ini")) << "nothing moved, nothing closed";
+
+    k.SuchPositionSpeichern(300, 200);
+    EXPECT_EQ(k.Ini().SuchLeft, 300);
+    EXPECT_EQ(k.Ini().SuchTop, 200);
+    EXPECT_EQ(welt.Lies("Log.ini"), "[Fenster]\r\nSuchLeft=300\r\nSuchTop=200\r\n");
+
+    k.BeimSchliessenSpeichern(5, 5);
+    EXPECT_EQ(welt.Lies("Log.ini"),
+              "[Fenster]\r\nSuchLeft=300\r\nSuchTop=200\r\n[Einstellung]\r\nUTC=0\r\n");
+    k.BeimSchliessenSpeichern(40, 60);
+    EXPECT_EQ(welt.Lies("Log.ini"), "[Fenster]\r\nSuchLeft=300\r\nSuchTop=200\r\nLogformLeft=40\r\n"
+                                    "LogformTop=60\r\n[Einstellung]\r\nUTC=0\r\n");
+    EXPECT_EQ(k.Ini().LogformLeft, 40);
+}
+
 // An own DOK with ";" edited into Log.ini by hand: the log holds and the file gets "," instead,
 // so every record keeps its eleven fields and reads back into the same columns.
 TEST(Kontest, AHandEditedOwnDokWithSemicolonNeverSplitsARecord) {
@@ -204,16 +299,16 @@ TEST(Kontest, AHandEditedOwnDokWithSemicolonNeverSplitsARecord) {
     Kontest k(nullptr);
     Starten(k);
     QsoWerte q = Qso("QA1AA");
-    q.DokAus = k.Ini.FDmanagerDOK;
+    q.DokAus = k.Ini().FDmanagerDOK;
     q.Bemerkung = "a;b";
     k.Speichern(q);
-    EXPECT_EQ(k.Log.SpalteDokAus.last(), "K,32");
+    EXPECT_EQ(k.Log().SpalteDokAus.last(), "K,32");
     EXPECT_EQ(welt.Lies("LOG.TXT"),
               Kopf + "1;24.03.2026;19:05:00;QA1AA;59;K,32;59;K01;2;a,b;SSB;\r\n");
     Kontest neu(nullptr);
     Starten(neu);
-    EXPECT_EQ(neu.Log.Qso(0).Mode, "SSB");
-    EXPECT_EQ(neu.Log.Qso(0).Bemerkung, "a,b");
+    EXPECT_EQ(neu.Log().Qso(0).Mode, "SSB");
+    EXPECT_EQ(neu.Log().Qso(0).Bemerkung, "a,b");
 }
 
 // A value of any length stays whole in the log; the list shows its beginning only, so drawing it

@@ -95,7 +95,7 @@ TEST(KorrekturAbbruch, SigkillAtRandomPointsLeavesAWholeFileThatLoads) {
         Kontest k(nullptr);
         k.EinstellungenLaden({0, 0, 0});
         k.LogLaden();
-        if (k.Log.Anzahl() > 0) {
+        if (k.Log().Anzahl() > 0) {
             EXPECT_TRUE(k.QsoLoeschen(0).ok);
             EXPECT_FALSE(welt.Existiert("LOG.TXT.neu"));
             EXPECT_EQ(welt.Lies("LOG.BAK"), datei);

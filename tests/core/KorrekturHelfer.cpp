@@ -25,13 +25,13 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (std::strcmp(argv[2], "ersetzen") == 0) {
         for (int n = 0;; ++n) {
-            core::QsoWerte q = k.Log.Qso(1);
+            core::QsoWerte q = k.Log().Qso(1);
             q.DokEin = n % 2 ? QStringLiteral("A11") : QStringLiteral("B22");
             if (!k.QsoErsetzen(1, q).ok)
                 return 1;
         }
     }
-    while (k.Log.Anzahl() > 0)
+    while (k.Log().Anzahl() > 0)
         if (!k.QsoLoeschen(0).ok)
             return 1;
     return 0;

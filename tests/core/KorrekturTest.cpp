@@ -31,7 +31,7 @@ const QByteArray Drei = Kopf + "1;24.03.2026;19:01:00;QA1AA;59;K32;59;K01;80;;SS
 struct Zaehler {
     int laeufe = 0;
     Auswerter Funktion() {
-        return [this](LogSpalten& log, IniRecord&, const SonderListen&) {
+        return [this](const LogSpalten& log, const IniRecord&, const SonderListen&) {
             ++laeufe;
             Auswertung a;
             a.Multis = log.Anzahl();
@@ -185,7 +185,7 @@ TEST(LogKorrektur, TheFingerprintFollowsTheLoadingAndEveryAppend) {
         ASSERT_TRUE(
             k.Speichern({"d", "z", call, "59", "K32", "59", "K05", "2", "", "SSB"}).aufPlatte);
     // The appends are known: a correction of a saved QSO goes through.
-    QsoWerte q = k.Log.Qso(4);
+    QsoWerte q = k.Log().Qso(4);
     q.DokEin = "K06";
     EXPECT_TRUE(k.QsoErsetzen(4, q).ok);
     EXPECT_TRUE(welt.Lies("LOG.TXT").endsWith(";QA5EE;59;K32;59;K06;2;;SSB;\r\n"));
@@ -203,7 +203,7 @@ TEST(LogKorrektur, TheFingerprintFollowsTheLoadingAndEveryAppend) {
 TEST(Korrektur, AChangedQsoReachesTheFileTheListTheIndexAndTheEvaluation) {
     Gestartet s(Drei);
     const int laeufe = s.zaehler.laeufe;
-    QsoWerte q = s.k.Log.Qso(2);
+    QsoWerte q = s.k.Log().Qso(2);
     q.DokEin = "NEU  ";
     q.Call = "QA7XY";
     const Kontest::Korrektur k = s.k.QsoErsetzen(2, q);
@@ -212,21 +212,21 @@ TEST(Korrektur, AChangedQsoReachesTheFileTheListTheIndexAndTheEvaluation) {
     EXPECT_EQ(s.Datei(), Drei.first(Drei.indexOf("1;24.03.2026;19:03")) +
                              "1;24.03.2026;19:03:00;QA7XY;59;K32;59;NEU;2;portabel;SSB;\r\n");
     EXPECT_EQ(s.welt.Lies("LOG.BAK"), Drei);
-    EXPECT_EQ(s.k.Log.SpalteDokEin[2], "NEU");
+    EXPECT_EQ(s.k.Log().SpalteDokEin[2], "NEU");
     EXPECT_EQ(s.Liste(), (QStringList{"QA7XY", "QA2BB", "QA1AA"}));
     EXPECT_EQ(s.k.Liste().index(0, 6).data().toString(), "NEU");
     EXPECT_EQ(s.zaehler.laeufe, laeufe + 1);
     EXPECT_EQ(k.auswertung.QsoPunkte, 1);
     EXPECT_EQ(s.k.LetzteAuswertung().QsoPunkte, 1);
-    EXPECT_EQ(s.k.QsoNummer, 4);
+    EXPECT_EQ(s.k.QsoNummer(), 4);
     EXPECT_EQ(s.k.RufzeichenPruefen("QA3CC"), Kontest::Pruefung::Neu) << "the old call is free";
     EXPECT_EQ(s.k.RufzeichenPruefen("QA7XY/P"), Kontest::Pruefung::Gearbeitet);
-    EXPECT_EQ(s.k.Archiv.Dok("QA7XY"), "NEU") << "the DOK suggestion follows";
-    EXPECT_EQ(s.k.Archiv.Dok("QA3CC"), std::nullopt);
+    EXPECT_EQ(s.k.Archiv().Dok("QA7XY"), "NEU") << "the DOK suggestion follows";
+    EXPECT_EQ(s.k.Archiv().Dok("QA3CC"), std::nullopt);
 
     // Saving the same values again writes nothing.
     const QByteArray bak = s.welt.Lies("LOG.BAK");
-    EXPECT_TRUE(s.k.QsoErsetzen(2, s.k.Log.Qso(2)).ok);
+    EXPECT_TRUE(s.k.QsoErsetzen(2, s.k.Log().Qso(2)).ok);
     EXPECT_EQ(s.welt.Lies("LOG.BAK"), bak);
 
     // The next save appends behind the corrected file.
@@ -241,19 +241,19 @@ TEST(Korrektur, ADeletedQsoLeavesTheFileTheListTheIndexAndTheCount) {
     EXPECT_EQ(s.Datei(), Kopf + "1;24.03.2026;19:01:00;QA1AA;59;K32;59;K01;80;;SSB;\r\n"
                                 "1;24.03.2026;19:03:00;QA3CC;59;K32;59;Z22;2;portabel;SSB;\r\n");
     EXPECT_EQ(s.welt.Lies("LOG.BAK"), Drei);
-    EXPECT_EQ(s.k.QsoNummer, 3);
-    EXPECT_EQ(s.k.Log.SpalteCall, (QStringList{"QA1AA", "QA3CC"}));
+    EXPECT_EQ(s.k.QsoNummer(), 3);
+    EXPECT_EQ(s.k.Log().SpalteCall, (QStringList{"QA1AA", "QA3CC"}));
     EXPECT_EQ(s.Liste(), (QStringList{"QA3CC", "QA1AA"}));
     EXPECT_EQ(k.auswertung.Multis, 2);
     EXPECT_EQ(s.k.RufzeichenPruefen("QA2BB"), Kontest::Pruefung::Neu);
-    EXPECT_EQ(s.k.Archiv.Dok("QA2BB"), std::nullopt);
-    EXPECT_EQ(s.k.Archiv.Dok("QA3CC"), "Z22");
+    EXPECT_EQ(s.k.Archiv().Dok("QA2BB"), std::nullopt);
+    EXPECT_EQ(s.k.Archiv().Dok("QA3CC"), "Z22");
 
     // Down to nothing: the header stays, the list keeps its one empty row.
     ASSERT_TRUE(s.k.QsoLoeschen(1).ok);
     ASSERT_TRUE(s.k.QsoLoeschen(0).ok);
     EXPECT_EQ(s.Datei(), Kopf);
-    EXPECT_EQ(s.k.QsoNummer, 1);
+    EXPECT_EQ(s.k.QsoNummer(), 1);
     EXPECT_EQ(s.Liste(), QStringList{""});
     EXPECT_EQ(s.k.Liste().QsoIndex(0), -1);
     // And the log grows again from there.
@@ -358,7 +358,7 @@ TEST(Korrektur, ChecksBeforeAnythingIsWritten) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Gestartet s(log);
-        QsoWerte q = s.k.Log.Qso(f.qso);
+        QsoWerte q = s.k.Log().Qso(f.qso);
         f.aendern(q);
         const Kontest::Korrektur k = s.k.QsoErsetzen(f.qso, q);
         if (!f.meldung) {
@@ -374,16 +374,16 @@ TEST(Korrektur, ChecksBeforeAnythingIsWritten) {
     }
 
     Gestartet s(log);
-    QsoWerte q = s.k.Log.Qso(0);
+    QsoWerte q = s.k.Log().Qso(0);
     q.Zeit = "19:07";
     ASSERT_TRUE(s.k.QsoErsetzen(0, q).ok);
-    EXPECT_EQ(s.k.Log.SpalteZeit[0], "19:07:00") << "as a save writes it";
+    EXPECT_EQ(s.k.Log().SpalteZeit[0], "19:07:00") << "as a save writes it";
     EXPECT_TRUE(s.Datei().contains("\r\n1;24.03.2026;19:07:00;QA1AA;"));
 
-    q = s.k.Log.Qso(1);
+    q = s.k.Log().Qso(1);
     q.Call = "\tQA9ZZ  ";
     ASSERT_TRUE(s.k.QsoErsetzen(1, q).ok);
-    EXPECT_EQ(s.k.Log.SpalteCall[1], "QA9ZZ") << "as a save writes it";
+    EXPECT_EQ(s.k.Log().SpalteCall[1], "QA9ZZ") << "as a save writes it";
     EXPECT_TRUE(s.Datei().contains("\r\n1;24.03.2026;19:02:00;QA9ZZ;"));
 }
 
@@ -426,8 +426,8 @@ TEST(Korrektur, AFailedRewriteChangesNothing) {
             Gestartet s(Drei);
             f.vorher(s);
             const QByteArray datei = s.Datei();
-            const QStringList calls = s.k.Log.SpalteCall;
-            const qint32 nummer = s.k.QsoNummer;
+            const QStringList calls = s.k.Log().SpalteCall;
+            const qint32 nummer = s.k.QsoNummer();
             const int laeufe = s.zaehler.laeufe;
             const int zeilen = s.k.Liste().rowCount();
             Kontest::Korrektur k;
@@ -435,16 +435,16 @@ TEST(Korrektur, AFailedRewriteChangesNothing) {
                 std::optional<testsupport::DateiGrenze> grenze;
                 if (f.volleDisk)
                     grenze.emplace(Drei.size() - 1);
-                QsoWerte q = s.k.Log.Qso(1);
+                QsoWerte q = s.k.Log().Qso(1);
                 q.DokEin = "NEU";
                 k = loeschen ? s.k.QsoLoeschen(1) : s.k.QsoErsetzen(1, q);
             }
             EXPECT_FALSE(k.ok);
             EXPECT_EQ(k.meldung, Schreibfehler);
             EXPECT_EQ(s.Datei(), datei);
-            EXPECT_EQ(s.k.Log.SpalteCall, calls);
-            EXPECT_EQ(s.k.Log.SpalteDokEin[1], "K02");
-            EXPECT_EQ(s.k.QsoNummer, nummer);
+            EXPECT_EQ(s.k.Log().SpalteCall, calls);
+            EXPECT_EQ(s.k.Log().SpalteDokEin[1], "K02");
+            EXPECT_EQ(s.k.QsoNummer(), nummer);
             EXPECT_EQ(s.zaehler.laeufe, laeufe);
             EXPECT_EQ(s.k.Liste().rowCount(), zeilen);
             EXPECT_FALSE(s.welt.Existiert("LOG.TXT.neu"));
@@ -462,7 +462,7 @@ TEST(Korrektur, AReadOnlyDirectory) {
     Kontest k(nullptr);
     k.EinstellungenLaden({5, 5, 655});
     k.LogLaden();
-    QsoWerte q = k.Log.Qso(0);
+    QsoWerte q = k.Log().Qso(0);
     q.DokEin = "NEU";
     for (const Kontest::Korrektur& e : {k.QsoErsetzen(0, q), k.QsoLoeschen(0)}) {
         EXPECT_FALSE(e.ok);
@@ -470,8 +470,8 @@ TEST(Korrektur, AReadOnlyDirectory) {
     }
     EXPECT_EQ(welt.Lies("nurlesen/LOG.TXT"), Drei);
     EXPECT_EQ(QDir(ordner).entryList(QDir::Files), QStringList{"LOG.TXT"});
-    EXPECT_EQ(k.Log.Anzahl(), 3);
-    EXPECT_EQ(k.Log.SpalteDokEin[0], "K01");
+    EXPECT_EQ(k.Log().Anzahl(), 3);
+    EXPECT_EQ(k.Log().SpalteDokEin[0], "K01");
     QDir::setCurrent(welt.Pfad(""));
     if (geteuid() == 0)
         ::umount(QFile::encodeName(ordner).constData());
@@ -488,7 +488,7 @@ TEST(Korrektur, AWaitingQsoIsWrittenFirst) {
         s.k.Speichern({"d", "z", "QA6FF", "59", "K32", "59", "K06", "2", "", "SSB"});
     }
     ASSERT_EQ(s.k.Ausstehend().size(), 1);
-    QsoWerte q = s.k.Log.Qso(1);
+    QsoWerte q = s.k.Log().Qso(1);
     q.DokEin = "K22";
     const Kontest::Korrektur k = s.k.QsoErsetzen(1, q);
     EXPECT_TRUE(k.ok) << k.meldung.toStdString();

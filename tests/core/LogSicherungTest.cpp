@@ -70,11 +70,11 @@ struct Logbetrieb {
         k.EinstellungenLaden({5, 5, 655});
         k.LogLaden();
         sicherung.emplace(Kontest::LogPfad(), e);
-        sicherung->Start(k.Log.Anzahl());
+        sicherung->Start(k.Log().Anzahl());
     }
     bool Speichern(int n) {
         const bool aufPlatte = k.Speichern(Qso(n)).aufPlatte;
-        sicherung->Gespeichert(k.Log.Anzahl());
+        sicherung->Gespeichert(k.Log().Anzahl());
         return aufPlatte;
     }
     QString Ordner() const { return welt.Pfad(QStringLiteral("Sicherung")); }
@@ -199,7 +199,7 @@ TEST(Sicherung, TwentyThreeSavesLeaveTheCopiesOfTheTenthTheTwentiethAndTheClosin
     }
     EXPECT_EQ(b.sicherung->Anzeige().text, "Sicherung: 18:25");
     b.uhr.jetzt = b.uhr.jetzt.addSecs(60);
-    const std::optional<SicherungsErgebnis> zuletzt = b.sicherung->Schliessen(b.k.Log.Anzahl());
+    const std::optional<SicherungsErgebnis> zuletzt = b.sicherung->Schliessen(b.k.Log().Anzahl());
     ASSERT_TRUE(zuletzt && zuletzt->ok) << (zuletzt ? zuletzt->grund.toStdString() : "none");
     QCoreApplication::processEvents();
     EXPECT_EQ(gesichert.count(), 3) << "no copy at another moment";
@@ -232,7 +232,7 @@ TEST(Sicherung, CorrectionsDeletionsAndTheStartAreCopiedAsTheFileIsThen) {
     ASSERT_TRUE(gesichert.wait(10000)) << "no copy at the start";
     staende << b.welt.Lies("LOG.TXT");
 
-    QsoWerte q = b.k.Log.Qso(2);
+    QsoWerte q = b.k.Log().Qso(2);
     q.DokEin = "K06";
     ASSERT_TRUE(b.k.QsoErsetzen(2, q).ok);
     b.sicherung->Geaendert();
@@ -252,7 +252,7 @@ TEST(Sicherung, CorrectionsDeletionsAndTheStartAreCopiedAsTheFileIsThen) {
         EXPECT_EQ(Lies(QDir(b.Ordner()).filePath(namen[i])), staende[i]) << i;
 
     // Closing unchanged: the newest copy holds the file already, no second one like it.
-    const std::optional<SicherungsErgebnis> zuletzt = b.sicherung->Schliessen(b.k.Log.Anzahl());
+    const std::optional<SicherungsErgebnis> zuletzt = b.sicherung->Schliessen(b.k.Log().Anzahl());
     ASSERT_TRUE(zuletzt && zuletzt->ok);
     EXPECT_EQ(QFileInfo(zuletzt->datei).fileName(), namen.last());
     EXPECT_EQ(Inhalt(b.Ordner()), namen);
@@ -299,7 +299,7 @@ TEST(Sicherung, SavesFasterThanTheCopiesLeaveOnlyWholeEarlierStates) {
     Logbetrieb b({"Sicherung", 1, 1000});
     for (int n = 1; n <= 40; ++n)
         ASSERT_TRUE(b.Speichern(n));
-    const std::optional<SicherungsErgebnis> zuletzt = b.sicherung->Schliessen(b.k.Log.Anzahl());
+    const std::optional<SicherungsErgebnis> zuletzt = b.sicherung->Schliessen(b.k.Log().Anzahl());
     ASSERT_TRUE(zuletzt && zuletzt->ok) << (zuletzt ? zuletzt->grund.toStdString() : "none");
 
     const QByteArray log = b.welt.Lies("LOG.TXT");
@@ -327,7 +327,7 @@ TEST(Sicherung, AFailureLetsTheLoggingGoOnAndIsTriedAgainAtTheNextMoment) {
     ASSERT_TRUE(b.Speichern(2));
     ASSERT_TRUE(gesichert.wait(10000));
     ASSERT_TRUE(b.Speichern(3)) << "logging goes on";
-    EXPECT_EQ(b.k.Log.Anzahl(), 3);
+    EXPECT_EQ(b.k.Log().Anzahl(), 3);
     const SicherungsAnzeige a = b.sicherung->Anzeige();
     EXPECT_EQ(a.text, "Sicherung fehlgeschlagen");
     EXPECT_TRUE(a.fehler);

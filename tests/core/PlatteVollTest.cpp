@@ -110,5 +110,5 @@ TEST_F(PlatteVoll, TheLineIsTakenBackAndWrittenOnceThereIsSpace) {
     neu.EinstellungenLaden({5, 5, 655});
     const Kontest::LogStart s = neu.LogLaden();
     EXPECT_TRUE(s.meldungen.isEmpty());
-    EXPECT_EQ(neu.Log.SpalteCall, (QStringList{"DA1A1", "DA1A2", "DA1AAC", "DA1AAD"}));
+    EXPECT_EQ(neu.Log().SpalteCall, (QStringList{"DA1A1", "DA1A2", "DA1AAC", "DA1AAD"}));
 }

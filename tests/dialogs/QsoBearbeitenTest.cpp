@@ -115,7 +115,7 @@ TEST_F(QsoBearbeiten, ANewDokTypedAndSavedWithAltS) {
     EXPECT_TRUE(dlg->Korrektur().ok);
     EXPECT_EQ(Datei(),
               Kopf + Zeile1 + "1;24.03.2026;19:02:00;QA2BB;599;K32;579;Z99;2;portabel;CW;\r\n");
-    EXPECT_EQ(kontest.Log.SpalteDokEin[1], "Z99");
+    EXPECT_EQ(kontest.Log().SpalteDokEin[1], "Z99");
 }
 
 TEST_F(QsoBearbeiten, EnterSavesAndEscapeCancels) {
@@ -130,7 +130,7 @@ TEST_F(QsoBearbeiten, EnterSavesAndEscapeCancels) {
     Tippe("/P");
     Taste(Qt::Key_Return);
     EXPECT_EQ(dlg->Ergebnis(), TQsoBearbeitenDlg::Ausgang::Geaendert);
-    EXPECT_EQ(kontest.Log.SpalteCall[0], "QA1AA/P");
+    EXPECT_EQ(kontest.Log().SpalteCall[0], "QA1AA/P");
 }
 
 // A refusal names the field and gives it the keyboard; a failed write shows the write error. In
@@ -154,7 +154,7 @@ TEST_F(QsoBearbeiten, RefusalsAndFailuresKeepTheDialogOpen) {
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(Datei(), vorher);
     EXPECT_EQ(dlg->RstEinEdit->Text(), "57");
-    EXPECT_EQ(kontest.Log.SpalteMode[1], "CW");
+    EXPECT_EQ(kontest.Log().SpalteMode[1], "CW");
 
     meldungen.Leeren();
     meldungen.Antworte(platform::Knopf::Ja);
@@ -162,7 +162,7 @@ TEST_F(QsoBearbeiten, RefusalsAndFailuresKeepTheDialogOpen) {
     EXPECT_EQ(meldungen.Texte(),
               (QStringList{"QSO wirklich löschen?", "Schreibfehler im Logfile: LOG.TXT"}));
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(kontest.Log.Anzahl(), 2);
+    EXPECT_EQ(kontest.Log().Anzahl(), 2);
 }
 
 TEST_F(QsoBearbeiten, DeletingAsksFirst) {
@@ -172,12 +172,12 @@ TEST_F(QsoBearbeiten, DeletingAsksFirst) {
     EXPECT_EQ(meldungen.eintraege[0].art, "Frage");
     EXPECT_EQ(meldungen.eintraege[0].text, "QSO wirklich löschen?");
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(kontest.Log.Anzahl(), 2);
+    EXPECT_EQ(kontest.Log().Anzahl(), 2);
 
     meldungen.Antworte(platform::Knopf::Ja);
     dlg->LoeschenBtn->click();
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->Ergebnis(), TQsoBearbeitenDlg::Ausgang::Geloescht);
     EXPECT_EQ(Datei(), Kopf + Zeile1);
-    EXPECT_EQ(kontest.QsoNummer, 2);
+    EXPECT_EQ(kontest.QsoNummer(), 2);
 }

@@ -1,4 +1,5 @@
 // The station data dialog: what "Speichern" writes, when "Abbrechen" asks, the fields' rules.
+#include "core/Kontest.h"
 #include "dialogs/TStationsangabenDlg.h"
 #include "platform/ProfilDatei.h"
 #include "support/TestUmgebung.h"
@@ -37,14 +38,19 @@ core::IniRecord Gespeichert() {
 
 class Stationsangaben : public ::testing::Test {
 protected:
+    // The station data stored before the dialog opens, and the dialog wired to the contest as the
+    // main window wires it.
     void SetUp() override {
-        dlg = std::make_unique<TStationsangabenDlg>(record, [this] {
-            ++gespeichertAufrufe;
-            // The main window reads the new values when it is called back.
-            iniBeimRueckruf = welt.Lies("Log.ini");
-        });
+        kontest.StationsangabenAendern(Gespeichert());
+        gespeicherteIni = welt.Lies("Log.ini");
+        dlg = std::make_unique<TStationsangabenDlg>(kontest.Ini(),
+                                                    [this](const core::IniRecord& neu) {
+                                                        ++gespeichertAufrufe;
+                                                        kontest.StationsangabenAendern(neu);
+                                                    });
         Oeffnen();
     }
+    const core::IniRecord& record() const { return kontest.Ini(); }
 
     // As the main window's menu item does it.
     // The main window is active first, as when its menu is used; the offscreen platform would
@@ -94,9 +100,9 @@ protected:
     TestWelt welt;
     MeldungsRekorder meldungen;
     QWidget hauptfenster;
-    core::IniRecord record = Gespeichert();
+    core::Kontest kontest{nullptr};
+    QByteArray gespeicherteIni;
     int gespeichertAufrufe = 0;
-    QByteArray iniBeimRueckruf;
     std::unique_ptr<TStationsangabenDlg> dlg;
 };
 
@@ -190,11 +196,10 @@ TEST_F(Stationsangaben, SaveWritesAllTenAsTypedWithUpperCaseDok) {
         EXPECT_GT(stelle, letzte) << schluessel.toStdString() << " in its place";
         letzte = stelle;
     }
-    EXPECT_EQ(iniBeimRueckruf, ini) << "Log.ini is written before the main window is told";
-    EXPECT_EQ(record.Stationscall, "dl9xyz/p");
-    EXPECT_EQ(record.FDmanagerDOK, QStringLiteral("K32Ä"));
-    EXPECT_EQ(record.Distriktskenner, "F");
-    EXPECT_EQ(record.FDmanagerStr, " Weg 2") << "nothing is trimmed";
+    EXPECT_EQ(record().Stationscall, "dl9xyz/p");
+    EXPECT_EQ(record().FDmanagerDOK, QStringLiteral("K32Ä"));
+    EXPECT_EQ(record().Distriktskenner, "F");
+    EXPECT_EQ(record().FDmanagerStr, " Weg 2") << "nothing is trimmed";
     EXPECT_TRUE(ini.contains("FDmanagerStr= Weg 2\r\n")) << "the reader trims, the file does not";
     EXPECT_TRUE(meldungen.eintraege.empty());
 }
@@ -205,7 +210,7 @@ TEST_F(Stationsangaben, EnterInAFieldSavesAndEmptyDistrictIsStoredEmpty) {
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(gespeichertAufrufe, 1);
     EXPECT_EQ(IniWert("Distriktskenner"), "");
-    EXPECT_EQ(record.Distriktskenner, "");
+    EXPECT_EQ(record().Distriktskenner, "");
     EXPECT_EQ(IniWert("Stationscall"), "DL0ABC");
 }
 
@@ -225,7 +230,8 @@ TEST_F(Stationsangaben, UpperCaseAsTypedKeepsTheCursor) {
 }
 
 TEST_F(Stationsangaben, LongerDistrictFromLogIniIsShownWholeAndNotTakenAsAChange) {
-    record.Distriktskenner = "KL"; // written by hand: the evaluation then counts nothing
+    welt.Schreibe("Log.ini", "[Stationsangaben]\r\nDistriktskenner=KL\r\n");
+    kontest.EinstellungenLaden({5, 5, 655}); // written by hand: the evaluation then counts nothing
     dlg->FormCreate();
     QLineEdit* feld = Feld("edtDistriktskenner");
     EXPECT_EQ(feld->text(), "KL");
@@ -260,8 +266,8 @@ TEST_F(Stationsangaben, CancelAfterLeavingAChangedFieldAsks) {
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(Feld("KontestnameEdit")->text(), "RLP Abend 2 m") << "fields reloaded";
     EXPECT_FALSE(dlg->DatenVeraendert);
-    EXPECT_EQ(record.Kontestbezeichnung, "RLP Abend 2 m");
-    EXPECT_FALSE(welt.Existiert("Log.ini"));
+    EXPECT_EQ(record().Kontestbezeichnung, "RLP Abend 2 m");
+    EXPECT_EQ(welt.Lies("Log.ini"), gespeicherteIni);
     EXPECT_EQ(gespeichertAufrufe, 0);
 }
 
@@ -307,9 +313,9 @@ TEST_F(Stationsangaben, LeavingWithoutQuestion) {
         Oeffnen();
         EXPECT_EQ(Feld(f.feld)->text(), "X99") << f.name;
     }
-    EXPECT_EQ(record.Kontestbezeichnung, "RLP Abend 2 m");
-    EXPECT_EQ(record.FDmanagerDOK, "K32");
-    EXPECT_FALSE(welt.Existiert("Log.ini"));
+    EXPECT_EQ(record().Kontestbezeichnung, "RLP Abend 2 m");
+    EXPECT_EQ(record().FDmanagerDOK, "K32");
+    EXPECT_EQ(welt.Lies("Log.ini"), gespeicherteIni);
 }
 
 TEST(TitelNachSpeichern, SsbOrCw) {
@@ -350,10 +356,10 @@ TEST_F(Stationsangaben, SemicolonOrLineBreakIsRefusedInEveryField) {
             EXPECT_TRUE(dlg->isVisible());
             EXPECT_EQ(QApplication::focusWidget(), Feld(Felder[i]));
             EXPECT_EQ(gespeichertAufrufe, 0);
-            EXPECT_FALSE(welt.Existiert("Log.ini"));
+            EXPECT_EQ(welt.Lies("Log.ini"), gespeicherteIni);
         }
     }
-    EXPECT_EQ(record.FDmanagerDOK, "K32") << "the record keeps the stored values";
+    EXPECT_EQ(record().FDmanagerDOK, "K32") << "the record keeps the stored values";
     dlg->FormCreate();
     Klicke("OKBtn");
     EXPECT_EQ(gespeichertAufrufe, 1) << "clean fields are saved as before";

@@ -4,8 +4,8 @@
 #include "dialogs/UpdateChecker.h"
 #include "ArchivTestHilfe.h"
 #include "HttpTestServer.h"
-#include "dialogs/Programmstart.h"
 #include "platform/Pfade.h"
+#include "platform/Programmstart.h"
 #include "platform/Versionsmarke.h"
 #include "support/TestUmgebung.h"
 
@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace dialogs;
 using testsupport::HttpTestServer;
@@ -24,15 +25,13 @@ using platform::Knopf;
 namespace {
 
 // Records what would be started and whether the program would end.
-class StartRekorder final : public Programmstart {
+class StartRekorder final : public platform::Programmstart {
 public:
     struct Start {
         QString programm;
         QStringList argumente;
         QString verzeichnis;
     };
-    StartRekorder() { Programmstart::SetzeInstanz(this); }
-    ~StartRekorder() override { Programmstart::SetzeInstanz(nullptr); }
     bool Starte(const QString& programm, const QStringList& argumente, const QString& verzeichnis,
                 QString*) override {
         starts.push_back({programm, argumente, verzeichnis});
@@ -45,8 +44,8 @@ public:
 
 struct Status {
     QString text;
-    int code;
-    int fehler;
+    UpdateStatus art;
+    int httpStatus;
 };
 
 class UpdatePruefung : public ::testing::Test {
@@ -69,12 +68,12 @@ protected:
     }
 
     void Neu(const QString& adresse) {
-        checker = std::make_unique<TUpdateChecker>(adresse);
+        checker = std::make_unique<TUpdateChecker>(UpdateNaehte{boxen, shell, start}, adresse);
         checker->TempVerzeichnis = welt.Pfad("tmp");
         checker->InternetVorhanden = [] { return true; };
         QObject::connect(checker.get(), &TUpdateChecker::Status, checker.get(),
-                         [this](const QString& t, int f, int c) {
-                             status.push_back({t, c, f});
+                         [this](const QString& t, UpdateStatus s, int http) {
+                             status.push_back({t, s, http});
                          });
         QObject::connect(checker.get(), &TUpdateChecker::FileDownloaded, checker.get(),
                          [this](const QString& d) { geladen << d; });
@@ -90,10 +89,10 @@ protected:
     QByteArray Url(const QString& pfad) const { return server.Adresse(pfad).toLatin1(); }
     bool Pruefen() { return checker->Pruefen(); }
 
-    QStringList Texte(int code = 0) const {
+    QStringList Texte(std::optional<UpdateStatus> art = std::nullopt) const {
         QStringList t;
         for (const auto& s : status)
-            if (code == 0 || s.code == code)
+            if (!art || s.art == *art)
                 t << s.text;
         return t;
     }
@@ -128,7 +127,7 @@ TEST_F(UpdatePruefung, NeueVersionNachDatumLaedtDieDateiGanzUndMeldetJedenSchrit
                      "Neue Version gefunden: 01.02.2030", "Updateinstruktionen sind vorhanden",
                      "Herunterladen : " + datei, "Bearbeitung der Update-Control Datei beendet",
                      "Internetverbindung geschlossen"}));
-    EXPECT_EQ(Texte(5), QStringList{"Neue Version gefunden: 01.02.2030"});
+    EXPECT_EQ(Texte(UpdateStatus::NeueVersion), QStringList{"Neue Version gefunden: 01.02.2030"});
     EXPECT_EQ(boxen.Texte(), QStringList{"Neue Dateien jetzt herunterladen ?"});
     EXPECT_EQ(welt.Lies("update.zip"), zip);
     EXPECT_EQ(geladen, QStringList({welt.Pfad("tmp/log.inf"), welt.Pfad("update.zip")}));
@@ -196,7 +195,8 @@ TEST_F(UpdatePruefung, VersionsentscheidungNachDatumVersionGroesseUndPruefsumme)
         if (!f.vergleich.isEmpty()) {
             EXPECT_TRUE(texte.contains(f.vergleich)) << f.name;
         }
-        const QStringList entscheidung = Texte(4) + Texte(5);
+        const QStringList entscheidung =
+            Texte(UpdateStatus::KeineNeuere) + Texte(UpdateStatus::NeueVersion);
         EXPECT_EQ(entscheidung, f.ergebnis.isEmpty() ? QStringList() : QStringList{f.ergebnis})
             << f.name;
         EXPECT_EQ(erfolg, f.liste ? 1 : 0) << f.name;
@@ -208,7 +208,8 @@ TEST_F(UpdatePruefung, DatumDerInstalliertenVersionAusVersionIni) {
     welt.Schreibe("Version.ini", "[Tarvex]\r\nLastDate=01.02.2030\r\nLastTime=10:00\r\n");
     Steuerdatei(Mit(EineDateiNachDatum, Url("a.bin")));
     Pruefen();
-    EXPECT_EQ(Texte(4), QStringList{"Ihre Version ist aktuell. Keine neue Version gefunden"});
+    EXPECT_EQ(Texte(UpdateStatus::KeineNeuere),
+              QStringList{"Ihre Version ist aktuell. Keine neue Version gefunden"});
     EXPECT_EQ(erfolg, 0);
     EXPECT_TRUE(boxen.Texte().isEmpty());
     EXPECT_EQ(InstallierteVersionVom(), QDateTime(QDate(2030, 2, 1), QTime(10, 0)));
@@ -218,8 +219,8 @@ TEST_F(UpdatePruefung, ServerfehlerUndKeinServer) {
     struct Fall {
         const char* name;
         int status; // 0: no server
-        QStringList code2;
-        QStringList code6;
+        QStringList nichtGefunden;
+        QStringList httpFehler;
     } faelle[] = {
         {"404", 404, {"Update-Control Datei nicht gefunden"}, {"Http-Status : 404"}},
         {"500", 500, {"Update-Control Datei nicht gefunden"}, {"Http-Status : 500"}},
@@ -238,15 +239,13 @@ TEST_F(UpdatePruefung, ServerfehlerUndKeinServer) {
         if (f.status)
             server.Setze("log.inf", Antwort{f.status, "Fehlerseite", Antwort::Art::Ganz});
         Pruefen();
-        QStringList code2 = f.code2;
-        code2.replaceInStrings("%A", adresse);
-        EXPECT_EQ(Texte(2), code2) << f.name;
-        EXPECT_EQ(Texte(6), f.code6) << f.name;
-        for (const auto& s : status) {
-            if (s.code == 6) {
-                EXPECT_EQ(s.fehler, f.status) << f.name;
-            }
-        }
+        QStringList nichtGefunden = f.nichtGefunden;
+        nichtGefunden.replaceInStrings("%A", adresse);
+        EXPECT_EQ(Texte(UpdateStatus::NichtGefunden), nichtGefunden) << f.name;
+        EXPECT_EQ(Texte(UpdateStatus::HttpFehler), f.httpFehler) << f.name;
+        for (const auto& s : status)
+            EXPECT_EQ(s.httpStatus, s.art == UpdateStatus::HttpFehler ? f.status : 0)
+                << f.name << " " << s.text.toStdString();
         EXPECT_EQ(Texte().last(), "Internetverbindung geschlossen") << f.name;
         EXPECT_EQ(erfolg, 0) << f.name;
         EXPECT_FALSE(welt.Existiert("tmp/log.inf")) << f.name;
@@ -272,8 +271,9 @@ TEST_F(UpdatePruefung, AbgebrocheneUebertragungLaesstKeineTeildatei) {
     Steuerdatei("[update]\r\ndate=01.02.2030\r\n[files]\r\ncount=2\r\n[file1]\r\nurl=" +
                 Url("update.zip") + "\r\n[file2]\r\nurl=" + Url("zwei.bin") + "\r\n");
     Pruefen();
-    EXPECT_EQ(Texte(2), QStringList{"Updatedatei kann nicht geladen werden : " +
-                                    server.Adresse("update.zip")});
+    EXPECT_EQ(
+        Texte(UpdateStatus::NichtGefunden),
+        QStringList{"Updatedatei kann nicht geladen werden : " + server.Adresse("update.zip")});
     EXPECT_EQ(welt.Lies("update.zip"), "alte Fassung");
     EXPECT_EQ(welt.Lies("zwei.bin"), "ZWEI"); // the other files are still fetched
     EXPECT_TRUE(Reste(welt.Pfad(".")).isEmpty());
@@ -283,7 +283,8 @@ TEST_F(UpdatePruefung, AbgebrocheneUebertragungLaesstKeineTeildatei) {
     status.clear();
     server.Setze("log.inf", Antwort{200, QByteArray(5000, ';'), Antwort::Art::BrichtAb});
     Pruefen();
-    EXPECT_EQ(Texte(2), QStringList{"Update-Control Datei nicht gefunden"})
+    EXPECT_EQ(Texte(UpdateStatus::NichtGefunden),
+              QStringList{"Update-Control Datei nicht gefunden"})
         << Texte().join("|").toStdString();
     EXPECT_FALSE(welt.Existiert("tmp/log.inf"));
     EXPECT_TRUE(Reste(welt.Pfad(".")).isEmpty());
@@ -299,8 +300,11 @@ TEST_F(UpdatePruefung, SteuerdateiUeberEinMegabyteGiltAlsFehlend) {
         server.Setze("a.bin", "A");
         Pruefen();
         const bool zuGross = groesse > TUpdateChecker::MaxSteuerGroesse;
-        EXPECT_EQ(Texte(2).contains("Update-Control Datei nicht gefunden"), zuGross) << groesse;
-        EXPECT_EQ(Texte(5).size(), zuGross ? 0 : 1) << groesse;
+        EXPECT_EQ(
+            Texte(UpdateStatus::NichtGefunden).contains("Update-Control Datei nicht gefunden"),
+            zuGross)
+            << groesse;
+        EXPECT_EQ(Texte(UpdateStatus::NeueVersion).size(), zuGross ? 0 : 1) << groesse;
         EXPECT_TRUE(Reste(welt.Pfad(".")).isEmpty());
     }
 }
@@ -317,7 +321,7 @@ TEST_F(UpdatePruefung, WasIstNeuAngenommenUndAbgelehnt) {
     EXPECT_EQ(wasIstNeu[0].text, "Neu in dieser Version:\n- mehr Bänder\n");
     EXPECT_EQ(wasIstNeu[0].okbtn, "Ok");
     EXPECT_EQ(wasIstNeu[0].cancelbtn, "Cancel");
-    EXPECT_TRUE(Texte(12).contains("Was-ist-neu Information vorhanden"));
+    EXPECT_TRUE(Texte(UpdateStatus::WasIstNeu).contains("Was-ist-neu Information vorhanden"));
     EXPECT_FALSE(welt.Existiert("tmp/neu.txt"));
     EXPECT_EQ(erfolg, 1);
 
@@ -326,7 +330,7 @@ TEST_F(UpdatePruefung, WasIstNeuAngenommenUndAbgelehnt) {
     boxen.Leeren();
     wasIstNeuAnnehmen = false;
     Pruefen();
-    EXPECT_EQ(Texte(14), QStringList{"Was-ist-neu nicht akzeptiert"});
+    EXPECT_EQ(Texte(UpdateStatus::WasIstNeuAbgelehnt), QStringList{"Was-ist-neu nicht akzeptiert"});
     EXPECT_TRUE(boxen.Texte().isEmpty()); // no download question
     EXPECT_EQ(erfolg, 0);
     EXPECT_EQ(Texte().last(), "Internetverbindung geschlossen");
@@ -377,7 +381,7 @@ TEST_F(UpdatePruefung, BefehleUndAdressenDesServersNurNachJa) {
     EXPECT_TRUE(start.starts.empty());
     EXPECT_TRUE(shell.adressen.isEmpty());
     EXPECT_EQ(welt.Lies("a.bin"), "A"); // the check went on after each "Nein"
-    EXPECT_TRUE(Texte(7).contains("HTML Zusatzinformation vorhanden"));
+    EXPECT_TRUE(Texte(UpdateStatus::HtmlZusatz).contains("HTML Zusatzinformation vorhanden"));
 
     // Unscripted, every box gets Enter: the addresses open, the commands do not start.
     boxen.Leeren();
@@ -447,7 +451,7 @@ TEST_F(UpdatePruefung, DateinamenUndZielverzeichnisseBleibenWoSieHingehoeren) {
         if (!e.erlaubt)
             abgelehnt << "Updatedatei kann nicht geladen werden : " + url;
     }
-    EXPECT_EQ(Texte(2), abgelehnt);
+    EXPECT_EQ(Texte(UpdateStatus::NichtGefunden), abgelehnt);
     EXPECT_EQ(welt.Lies("tmp/neu/tief/gut.bin"), "G");
     EXPECT_EQ(welt.Lies("unter/ordner/gut.bin"), "G");
     EXPECT_EQ(welt.Lies("LOG.TXT"), "mein Log");
@@ -468,8 +472,9 @@ TEST_F(UpdatePruefung, KomprimierteDateiWirdEntpacktCabBleibt) {
     Pruefen();
     EXPECT_EQ(welt.Lies("hilfe.bin"), inhalt);
     EXPECT_EQ(welt.Lies("paket.cab"), "MSCF...");
-    EXPECT_EQ(Texte(2), QStringList{"Updatedatei kann nicht geladen werden : " +
-                                    server.Adresse("kaputt.ex_")});
+    EXPECT_EQ(
+        Texte(UpdateStatus::NichtGefunden),
+        QStringList{"Updatedatei kann nicht geladen werden : " + server.Adresse("kaputt.ex_")});
 }
 
 class Neustart : public UpdatePruefung {
@@ -548,7 +553,9 @@ TEST_F(Neustart, BleibtAusWennEtwasFehltOderNichtPasst) {
         EXPECT_TRUE(start.starts.empty()) << f.name;
         EXPECT_EQ(start.beendet, 0) << f.name;
     }
-    EXPECT_TRUE(Texte(9).first().startsWith("Fehler beim bearbeiten des Update-Prozesses : "));
+    EXPECT_TRUE(Texte(UpdateStatus::ProzessFehler)
+                    .first()
+                    .startsWith("Fehler beim bearbeiten des Update-Prozesses : "));
 }
 
 TEST_F(Neustart, OhneFrageBeiSilentrestart) {
@@ -607,7 +614,9 @@ TEST(UpdatePruefungHttps, SteuerdateiUndDateiUeberHttps) {
     server.Setze("log.inf", "[update]\r\ndate=01.02.2030\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
                                 server.Adresse("a.bin").toLatin1() + "\r\n");
     QDir().mkpath(welt.Pfad("tmp"));
-    TUpdateChecker checker(server.Adresse("log.inf"));
+    testsupport::ShellRekorder shell;
+    StartRekorder start;
+    TUpdateChecker checker({boxen, shell, start}, server.Adresse("log.inf"));
     checker.TempVerzeichnis = welt.Pfad("tmp");
     checker.InternetVorhanden = [] { return true; };
     int erfolg = 0;

@@ -1,9 +1,9 @@
 // The update window with a local server: the operator's messages for each outcome, the address
 // of the first download, tracing, and the window closing when a check ends with its file list.
 #include "HttpTestServer.h"
-#include "dialogs/Programmstart.h"
 #include "dialogs/TWasIstNeuDlg.h"
 #include "dialogs/TfrmLogUpdate.h"
+#include "platform/Programmstart.h"
 #include "platform/Versionsmarke.h"
 #include "support/TestUmgebung.h"
 
@@ -22,10 +22,8 @@ using platform::Knopf;
 
 namespace {
 
-class NieStarten final : public Programmstart {
+class NieStarten final : public platform::Programmstart {
 public:
-    NieStarten() { Programmstart::SetzeInstanz(this); }
-    ~NieStarten() override { Programmstart::SetzeInstanz(nullptr); }
     bool Starte(const QString& programm, const QStringList& argumente, const QString&,
                 QString*) override {
         gestartet << (QStringList{programm} + argumente).join(u' ');
@@ -44,6 +42,7 @@ class UpdateFenster : public ::testing::Test {
 protected:
     testsupport::TestWelt welt;
     testsupport::MeldungsRekorder boxen;
+    testsupport::ShellRekorder shell;
     NieStarten start;
     HttpTestServer server;
     std::unique_ptr<TfrmLogUpdate> fenster;
@@ -54,8 +53,9 @@ protected:
     }
     // The window as the program builds it at start (after Log.ini is in place), then shown.
     TfrmLogUpdate& Fenster(const QString& adresse = QString()) {
-        fenster = std::make_unique<TfrmLogUpdate>(
-            nullptr, adresse.isEmpty() ? server.Adresse("log.inf") : adresse);
+        fenster = std::make_unique<TfrmLogUpdate>(UpdateNaehte{boxen, shell, start}, nullptr,
+                                                  adresse.isEmpty() ? server.Adresse("log.inf")
+                                                                    : adresse);
         fenster->UpdateChecker1.TempVerzeichnis = welt.Pfad("tmp");
         fenster->UpdateChecker1.InternetVorhanden = [] { return true; };
         fenster->show();

@@ -26,14 +26,15 @@ TEST(DruckprotokollCups, ZweiSeitenKommenGanzAn) {
     testsupport::TestWelt welt;
     testsupport::MeldungsRekorder meldungen;
     core::Kontest kontest(nullptr);
-    kontest.Ini.Kontestbezeichnung = QStringLiteral("RLP Aktivitätsabend");
-    kontest.Ini.Stationscall = QStringLiteral("DA0XYZ");
-    kontest.Ini.FDmanagerDOK = QStringLiteral("K32");
+    core::IniRecord station = kontest.Ini();
+    station.Kontestbezeichnung = QStringLiteral("RLP Aktivitätsabend");
+    station.Stationscall = QStringLiteral("DA0XYZ");
+    station.FDmanagerDOK = QStringLiteral("K32");
+    kontest.StationsangabenAendern(station);
     for (int i = 0; i < 57; ++i)
-        kontest.Log.Anhaengen({"24.03.2026", "19:05:00",
-                               QStringLiteral("QA%1AA%2").arg(i % 10).arg(i), "599", "K32", "599",
-                               QStringLiteral("K%1").arg(i, 2, 10, QChar('0')), i < 50 ? "80" : "2",
-                               "", "CW"});
+        kontest.Speichern({"24.03.2026", "19:05:00", QStringLiteral("QA%1AA%2").arg(i % 10).arg(i),
+                           "599", "K32", "599", QStringLiteral("K%1").arg(i, 2, 10, QChar('0')),
+                           i < 50 ? "80" : "2", "", "CW"});
     report::TfrmPrintPreview fenster(kontest);
     fenster.ToolbarBtnAktualisierenClick();
     ASSERT_EQ(fenster.PagePrinter1->PageCount(), 2);

@@ -28,10 +28,12 @@ struct Umgebung {
 
     Umgebung() {
         platform::Drucker::SetzeInstanz(&drucker);
-        kontest.Ini.Kontestbezeichnung = QStringLiteral("RLP Aktivitätsabend");
-        kontest.Ini.Stationscall = QStringLiteral("DA0XYZ");
-        kontest.Ini.FDmanagerDOK = QStringLiteral("K32");
-        kontest.Ini.FDmanagerName = QStringLiteral("Erna Beispiel");
+        core::IniRecord station = kontest.Ini();
+        station.Kontestbezeichnung = QStringLiteral("RLP Aktivitätsabend");
+        station.Stationscall = QStringLiteral("DA0XYZ");
+        station.FDmanagerDOK = QStringLiteral("K32");
+        station.FDmanagerName = QStringLiteral("Erna Beispiel");
+        kontest.StationsangabenAendern(station);
         fenster = std::make_unique<TfrmPrintPreview>(kontest);
     }
     ~Umgebung() {
@@ -40,8 +42,13 @@ struct Umgebung {
     }
     void Qso(const QString& call, const QString& dok, const QString& band = "80",
              const QString& mode = "SSB") {
-        kontest.Log.Anhaengen(
+        kontest.Speichern(
             {"24.03.2026", "19:05:00", call, "59", "K32", "59", dok, band, "Bemerkung", mode});
+    }
+    void Distriktskenner(const QString& kenner) {
+        core::IniRecord station = kontest.Ini();
+        station.Distriktskenner = kenner;
+        kontest.StationsangabenAendern(station);
     }
     void Qsos(int n, const QString& mode = "SSB") {
         for (int i = 0; i < n; ++i)
@@ -152,7 +159,9 @@ TEST(Druckprotokoll, SummenAnIhrenFestenPlaetzen) {
 // a second line, and what two lines cannot hold ends with "..".
 TEST(Druckprotokoll, KopfwerteBleibenInIhrenSpalten) {
     Umgebung u;
-    kopftest::LangeStationsangaben(u.kontest.Ini);
+    core::IniRecord ini = u.kontest.Ini();
+    kopftest::LangeStationsangaben(ini);
+    u.kontest.StationsangabenAendern(ini);
     for (const char* band : kopftest::SechsBaender)
         u.Qso("QA1AA", "K01", QString::fromLatin1(band));
     u.fenster->ToolbarBtnAktualisierenClick();
@@ -195,8 +204,8 @@ TEST(Druckprotokoll, KopfwerteBleibenInIhrenSpalten) {
     EXPECT_TRUE(strasse[1].startsWith("hhh") && strasse[1].endsWith("h.."))
         << strasse[1].toStdString();
     EXPECT_TRUE(u.Texte(1).contains("QB/DA0XYZ/MM")) << "set smaller, whole";
-    EXPECT_TRUE(u.Texte(1).contains(u.kontest.Ini.FDmanagerName));
-    EXPECT_TRUE(u.Texte(1).contains(u.kontest.Ini.Kontestbezeichnung));
+    EXPECT_TRUE(u.Texte(1).contains(u.kontest.Ini().FDmanagerName));
+    EXPECT_TRUE(u.Texte(1).contains(u.kontest.Ini().Kontestbezeichnung));
     // What fits stays where it was, in the head's type.
     const TextBefehl ort = TextAuf(u.pp().Page(1), "12345 Köln");
     EXPECT_EQ(ort.oben, QPoint(x(122), y(18)));
@@ -237,11 +246,11 @@ TEST(Druckprotokoll, OhneDistriktOderOhneQsoBleibtDieVorschau) {
     EXPECT_EQ(u.pp().PageCount(), 0);
     EXPECT_EQ(u.fenster->lblPageNr->text(), " 1 ");
     u.Qsos(3);
-    u.kontest.Ini.Distriktskenner = QStringLiteral("1");
+    u.Distriktskenner(QStringLiteral("1"));
     u.fenster->ToolbarBtnAktualisierenClick();
     EXPECT_EQ(u.meldungen.Texte(), QStringList{"Ungültiger Distriktskenner"});
     EXPECT_EQ(u.pp().PageCount(), 1) << "the district came from the own DOK";
-    u.kontest.Ini.Distriktskenner = QStringLiteral("KL");
+    u.Distriktskenner(QStringLiteral("KL"));
     u.Qso("QB1ZZ", "K09");
     u.fenster->ToolbarBtnAktualisierenClick();
     EXPECT_EQ(u.pp().PageCount(), 1) << "the pages of the earlier build stay";

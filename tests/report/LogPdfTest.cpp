@@ -38,17 +38,24 @@ struct Umgebung {
     report::TfrmLogPdf fenster{kontest};
 
     Umgebung() {
-        kontest.Ini.Kontestbezeichnung = QStringLiteral("RLP Aktivitätsabend");
-        kontest.Ini.Stationscall = QStringLiteral("DA0XYZ");
-        kontest.Ini.FDmanagerDOK = QStringLiteral("K32");
-        kontest.Ini.FDmanagerName = QStringLiteral("Erna Beispiel");
-        kontest.Ini.FDmanagerStr = QStringLiteral("Hauptstraße 1");
-        kontest.Ini.FDmanagerOrt = QStringLiteral("12345 Köln");
+        core::IniRecord station = kontest.Ini();
+        station.Kontestbezeichnung = QStringLiteral("RLP Aktivitätsabend");
+        station.Stationscall = QStringLiteral("DA0XYZ");
+        station.FDmanagerDOK = QStringLiteral("K32");
+        station.FDmanagerName = QStringLiteral("Erna Beispiel");
+        station.FDmanagerStr = QStringLiteral("Hauptstraße 1");
+        station.FDmanagerOrt = QStringLiteral("12345 Köln");
+        kontest.StationsangabenAendern(station);
     }
     void Qso(const QString& call, const QString& dok, const QString& band = "80",
              const QString& mode = "SSB") {
-        kontest.Log.Anhaengen(
+        kontest.Speichern(
             {"24.03.2026", "19:05:00", call, "59", "K32", "59", dok, band, "Bemerkung", mode});
+    }
+    void Distriktskenner(const QString& kenner) {
+        core::IniRecord station = kontest.Ini();
+        station.Distriktskenner = kenner;
+        kontest.StationsangabenAendern(station);
     }
     // QA0AA0, QA0AA1, ...: each with a DOK of the district.
     void Qsos(int n) {
@@ -57,10 +64,15 @@ struct Umgebung {
                 QStringLiteral("K%1").arg(i % 100, 2, 10, QLatin1Char('0')));
     }
     QString Datei() const { return report::TfrmLogPdf::PdfDatei(); }
-    // Every file of the program's directory but the settings: no temporary file may remain.
+    // Every file of the program's directory but the settings and the log: no temporary file may
+    // remain.
     QStringList Dateien() const {
-        return QDir(welt.Pfad(""))
-            .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList d =
+            QDir(welt.Pfad(""))
+                .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        d.removeOne(QStringLiteral("Log.ini"));
+        d.removeOne(QStringLiteral("LOG.TXT"));
+        return d;
     }
 };
 
@@ -144,7 +156,9 @@ TEST(LogPdf, ZellenSchneidenWasNichtPasst) {
 // boxes show every word ending left of its column's end; six bands go on in a second line.
 TEST(LogPdf, KopfwerteBleibenInIhrenSpalten) {
     Umgebung u;
-    kopftest::LangeStationsangaben(u.kontest.Ini);
+    core::IniRecord ini = u.kontest.Ini();
+    kopftest::LangeStationsangaben(ini);
+    u.kontest.StationsangabenAendern(ini);
     for (const char* band : kopftest::SechsBaender)
         u.Qso("QA1AA", "K01", QString::fromLatin1(band));
     u.fenster.btnDoPdfClick();
@@ -204,7 +218,7 @@ TEST(LogPdf, OhneDateiSagtDieMeldungDas) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Umgebung u;
-        u.kontest.Ini.Distriktskenner = QString::fromUtf8(f.distriktskenner);
+        u.Distriktskenner(QString::fromUtf8(f.distriktskenner));
         u.Qsos(f.qsos);
         u.fenster.btnDoPdfClick();
         QStringList erwartet;

@@ -285,17 +285,24 @@ TEST(Multiauswertung, PanelTexts) {
     EXPECT_EQ(PunkteText(Auswertung{}), "QSO Punkte: 0");
 }
 
-TEST(Multiauswertung, TrimsDoksAndUpperCasesDistrictInMemory) {
-    for (const char* kenner : {"k", "kl"}) { // counting and not counting
-        auto log =
-            Log({{"F1", " K01 ", "80", "CW"}, {"F2", "\tz22", "2", "CW"}, {"F3", "", "2", "CW"}});
+// The contest holds the DOKs trimmed and the district code in upper case; the evaluation takes
+// them so as well, without changing the log or the station data it is given.
+TEST(Multiauswertung, TakesDoksTrimmedAndTheDistrictInUpperCase) {
+    const auto auswerten = [](const std::vector<Qso>& qsos, const char* kenner) {
         core::IniRecord station;
         station.FDmanagerDOK = "K32";
         station.Distriktskenner = kenner;
-        Multiauswertung(log, station, {});
-        EXPECT_EQ(log.SpalteDokEin, QStringList({"K01", "z22", ""})) << kenner;
-        EXPECT_EQ(station.Distriktskenner, QString::fromLatin1(kenner).toUpper());
-        EXPECT_EQ(log.SpalteCall, QStringList({"F1", "F2", "F3"})) << "nothing else changes";
+        return Multiauswertung(Log(qsos), station, {});
+    };
+    for (const auto& [roh, gross] : {std::pair{"k", "K"}, std::pair{"kl", "KL"}}) {
+        const Auswertung a = auswerten(
+            {{"F1", " K01 ", "80", "CW"}, {"F2", "\tK02", "2", "CW"}, {"F3", "", "2", "CW"}}, roh);
+        const Auswertung b = auswerten(
+            {{"F1", "K01", "80", "CW"}, {"F2", "K02", "2", "CW"}, {"F3", "", "2", "CW"}}, gross);
+        EXPECT_EQ(a.Multis, std::string(roh) == "k" ? 2 : 0) << roh;
+        EXPECT_EQ(a.Multis, b.Multis) << roh;
+        EXPECT_EQ(a.QsoPunkte, b.QsoPunkte) << roh;
+        EXPECT_EQ(a.DistriktskennerUngueltig, b.DistriktskennerUngueltig) << roh;
     }
 }
 

@@ -3,7 +3,7 @@
 // fires by itself here (its interval is an hour); each tick is driven by hand through the timer's
 // own timeout signal.
 #include "search/TSuchForm.h"
-#include "core/IniRecord.h"
+#include "core/Kontest.h"
 #include "core/LogSpalten.h"
 #include "platform/ProfilDatei.h"
 #include "support/TestUmgebung.h"
@@ -48,9 +48,19 @@ protected:
         });
     }
 
+    // Wired to the contest's settings as the main window wires it.
+    std::unique_ptr<TSuchForm> NeueForm() {
+        const suche::SuchLage lage{
+            [this](const core::HauptfensterLage& l) { return kontest->SuchEinstellungenLaden(l); },
+            [this](int left, int top) { kontest->SuchPositionSpeichern(left, top); }};
+        return std::make_unique<TSuchForm>(kontest->Ini(), lage, log, haupt.get(), call, timer,
+                                           autoSuche);
+    }
+    const core::IniRecord& record() const { return kontest->Ini(); }
+
     // The program creates the search window after the main window is placed, before it shows.
     void Starten() {
-        form = std::make_unique<TSuchForm>(record, log, haupt.get(), call, timer, autoSuche);
+        form = NeueForm();
         tester = std::make_unique<QAbstractItemModelTester>(
             form->Treffer(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         haupt->show();
@@ -67,7 +77,7 @@ protected:
         delete autoSuche;
         autoSuche = new QAction("Automatische Suche", haupt.get());
         autoSuche->setCheckable(true);
-        record = {};
+        kontest = std::make_unique<core::Kontest>(nullptr);
         call->clear();
         Starten();
     }
@@ -122,7 +132,7 @@ protected:
     bool ObenAuf() const { return form->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
     testsupport::TestWelt welt;
-    core::IniRecord record;
+    std::unique_ptr<core::Kontest> kontest = std::make_unique<core::Kontest>(nullptr);
     core::LogSpalten log;
     std::unique_ptr<QWidget> haupt;
     QLineEdit* call = nullptr;
@@ -148,9 +158,9 @@ TEST_F(SuchFormTest, CreationReadsLogIniAndLaysOutTheWindow) {
         SCOPED_TRACE(f.ini);
         welt.Schreibe("Log.ini", f.ini);
         autoSuche->setChecked(!f.autoSuche);
-        form = std::make_unique<TSuchForm>(record, log, haupt.get(), call, timer, autoSuche);
-        EXPECT_EQ(record.SuchLeft, f.left);
-        EXPECT_EQ(record.SuchTop, f.top);
+        form = NeueForm();
+        EXPECT_EQ(record().SuchLeft, f.left);
+        EXPECT_EQ(record().SuchTop, f.top);
         EXPECT_EQ(form->pos(), QPoint(f.left, f.top));
         EXPECT_EQ(autoSuche->isChecked(), f.autoSuche);
         EXPECT_FALSE(form->isVisible());
@@ -213,7 +223,7 @@ TEST_F(SuchFormTest, TypingAndPausingShowsHitsAndTypingOnRefreshesOrCloses) {
     EXPECT_FALSE(timer->isActive());
     ASSERT_TRUE(form->isVisible());
     EXPECT_TRUE(ObenAuf());
-    EXPECT_EQ(form->pos(), QPoint(record.SuchLeft, record.SuchTop));
+    EXPECT_EQ(form->pos(), QPoint(record().SuchLeft, record().SuchTop));
     ASSERT_EQ(form->Treffer()->rowCount(), 2);
     EXPECT_EQ(Zeile(0), QStringList({"QA1ABC", "1805", "K32", "80"}));
     EXPECT_EQ(Zeile(1), QStringList({"QA2ABX", "1807", "Z22", "2"}));
@@ -425,8 +435,8 @@ TEST_F(SuchFormTest, MovedWindowReopensAtItsNewPlace) {
         }
         EXPECT_EQ(Ini("SuchLeft"), "300");
         EXPECT_EQ(Ini("SuchTop"), "200");
-        EXPECT_EQ(record.SuchLeft, 300);
-        EXPECT_EQ(record.SuchTop, 200);
+        EXPECT_EQ(record().SuchLeft, 300);
+        EXPECT_EQ(record().SuchTop, 200);
 
         // In this run and after a restart the window comes back where the operator left it.
         call->clear();

@@ -2,12 +2,14 @@
 // commands of the control file and the restart helper through it, and a test watches instead.
 #pragma once
 
+#include "platform/Naht.h"
+
 #include <QString>
 #include <QStringList>
 
-namespace dialogs {
+namespace platform {
 
-class Programmstart {
+class Programmstart : public Naht<Programmstart> {
 public:
     virtual ~Programmstart() = default;
     // Starts a program without waiting for it. False, with the system's reason in `fehler`, when
@@ -17,9 +19,9 @@ public:
     // Ends this program, as closing its main window does.
     virtual void BeendeProgramm() = 0;
 
-    static Programmstart& Instanz();
-    // Replaced by a test; nullptr brings back the real one. The caller keeps ownership.
-    static void SetzeInstanz(Programmstart* start);
+private:
+    friend class Naht<Programmstart>;
+    static Programmstart& Vorgabe(); // the system's
 };
 
-} // namespace dialogs
+} // namespace platform

@@ -1,9 +1,9 @@
-#include "dialogs/Programmstart.h"
+#include "platform/Programmstart.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 
-namespace dialogs {
+namespace platform {
 namespace {
 
 class SystemStart final : public Programmstart {
@@ -24,20 +24,11 @@ public:
     void BeendeProgramm() override { QCoreApplication::quit(); }
 };
 
-Programmstart*& Aktuelle() {
-    static Programmstart* p = nullptr;
-    return p;
-}
-
 } // namespace
 
-Programmstart& Programmstart::Instanz() {
+Programmstart& Programmstart::Vorgabe() {
     static SystemStart system;
-    return Aktuelle() ? *Aktuelle() : system;
+    return system;
 }
 
-void Programmstart::SetzeInstanz(Programmstart* start) {
-    Aktuelle() = start;
-}
-
-} // namespace dialogs
+} // namespace platform
