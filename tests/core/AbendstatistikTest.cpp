@@ -3,6 +3,7 @@
 // over time. The evaluation's figures come from a small stand-in: each distinct DOK is a
 // multiplier once per band, and every QSO earns one point.
 #include "core/Abendstatistik.h"
+#include "support/TextAusgabe.h"
 
 #include <QDateTime>
 #include <QSet>
