@@ -267,7 +267,8 @@ void SlotBalkenZeichnen(QPainter& p, const QRect& flaeche, const Abendstatistik&
     std::vector<int> zahlen(static_cast<size_t>(r.bins * baender), 0);
     for (const auto& slot : s.Slots()) {
         const qint64 bin = slot.nummer / r.binSlots - r.ersterBin;
-        for (qsizetype id = 0; id < slot.proBand.size(); ++id)
+        const qsizetype bis = std::min<qsizetype>(slot.proBand.size(), ids);
+        for (qsizetype id = 0; id < bis; ++id)
             if (slot.proBand[id] > 0 && stelle[static_cast<size_t>(id)] >= 0)
                 zahlen[static_cast<size_t>(bin * baender + stelle[static_cast<size_t>(id)])] +=
                     slot.proBand[id];
