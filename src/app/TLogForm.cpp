@@ -258,7 +258,8 @@ void TLogForm::FensterErzeugen() {
         this);
     LogFormInfo = new dialogs::TLogFormInfo(this);
     LogUpdate = new dialogs::TfrmLogUpdate(this);
-    frmLogPdf = new report::TfrmLogPdf(kontest, this);
+    frmLogPdf = new report::TfrmLogPdf(kontest, platform::Meldungen::Instanz(),
+                                       platform::Uhr::Instanz(), platform::Shell::Instanz(), this);
     frmPrintPreview = new report::TfrmPrintPreview(kontest, this);
 }
 

@@ -53,8 +53,10 @@ QString Version() {
 
 } // namespace
 
-TfrmLogPdf::TfrmLogPdf(core::Kontest& kontest, QWidget* eltern)
-    : QDialog(eltern), kontest_(kontest), box_(new TPdfBox) {
+TfrmLogPdf::TfrmLogPdf(core::Kontest& kontest, platform::Meldungen& meldungen,
+                       const platform::Uhr& uhr, platform::Shell& shell, QWidget* eltern)
+    : QDialog(eltern), kontest_(kontest), meldungen_(meldungen),
+      box_(std::make_unique<TPdfBox>(uhr, shell)) {
     setObjectName(QStringLiteral("frmLogPdf"));
     setWindowTitle(QStringLiteral("LogPDF-Output"));
     btnDoPdf = new QPushButton(QStringLiteral("Erzeuge PDF-File"), this);
@@ -83,16 +85,14 @@ TfrmLogPdf::TfrmLogPdf(core::Kontest& kontest, QWidget* eltern)
     box_->SetSmartStretchDraw(true);
 }
 
-TfrmLogPdf::~TfrmLogPdf() {
-    delete box_;
-}
+TfrmLogPdf::~TfrmLogPdf() = default;
 
 QString TfrmLogPdf::PdfDatei() {
     return platform::ProgrammDatei(platform::ProgrammName() + QStringLiteral(".pdf"));
 }
 
 void TfrmLogPdf::btnDoPdfClick() {
-    auto& meldungen = platform::Meldungen::Instanz();
+    auto& meldungen = meldungen_;
     const scoring::Berichtsauswertung b = scoring::BerichtAuswerten(
         kontest_.Log, kontest_.Ini, kontest_.Sonderlisten, scoring::EigenerDokRegel::WieLaufend);
     if (b.DistriktskennerUngueltig)
@@ -158,8 +158,8 @@ bool TfrmLogPdf::Schreiben(const scoring::Berichtsauswertung& b) {
             }
         } catch (const platform::Fehler& f) {
             // The writer has abandoned the document: every further row would fail the same way.
-            platform::Meldungen::Instanz().Zeige(QStringLiteral("Fehler ") + f.Text() +
-                                                 QStringLiteral(" I=") + QString::number(i));
+            meldungen_.Zeige(QStringLiteral("Fehler ") + f.Text() + QStringLiteral(" I=") +
+                             QString::number(i));
             return false;
         }
     }
