@@ -402,7 +402,9 @@ void TPdfBox::EndDoc() {
     puffer += "startxref\n" + Zahl(xref) + "\n%%EOF\n";
     Schreibe(puffer);
 
-    if (!datei_->commit())
+    // commit() takes no notice when the last buffered bytes cannot be written and would leave a
+    // cut file under the target's name: they are flushed first.
+    if (!datei_->flush() || !datei_->commit())
         Scheitere(QStringLiteral("File write error, or disk full"));
     datei_.reset();
     offen_ = false;

@@ -1,6 +1,7 @@
 // The document side of the PDF writer: the objects and their order, the cross-reference table
 // and trailer, the properties, fonts, and what a failure leaves behind.
 #include "PdfTestHilfe.h"
+#include "support/AbbrechendeGeraete.h"
 
 #include "report/PdfMetriken.h"
 
@@ -259,34 +260,38 @@ TEST(PdfBox, AlteDateiGehtBeimBeginnUndNurEineFertigeKommtNach) {
     EXPECT_EQ(DateienIn(welt.Pfad({})), QStringList{QStringLiteral("File.pdf")});
 }
 
+// A file size limit stands in for a full disk: it is reached while pages are written, or only
+// when the last bytes, still in the file's buffer, go to the disk at the end.
 TEST(PdfBox, SchreibfehlerVerwirftDieDatei) {
-    testsupport::TestWelt welt;
-    // A file size limit stands in for a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit alt{};
-    getrlimit(RLIMIT_FSIZE, &alt);
-    rlimit klein = alt;
-    klein.rlim_cur = 20000;
-    setrlimit(RLIMIT_FSIZE, &klein);
-    TestBox box;
-    QString fehler;
-    try {
-        box.BeginDoc();
-        for (int seite = 0; seite < 20; ++seite) {
-            for (int y = 0; y < 2900; y += 50)
-                box.Canvas().TextOut(100, y, QStringLiteral("Zeile mit etwas Text darin"));
-            box.NewPage();
+    const struct {
+        const char* name;
+        rlim_t grenze;
+        int seiten;
+    } faelle[] = {{"between the pages", 20000, 20}, {"at the end", 500, 1}};
+    for (const auto& f : faelle) {
+        testsupport::TestWelt welt;
+        TestBox box;
+        QString fehler;
+        {
+            const testsupport::DateiGrenze grenze(f.grenze);
+            try {
+                box.BeginDoc();
+                for (int seite = 0; seite < f.seiten; ++seite) {
+                    if (seite > 0)
+                        box.NewPage();
+                    for (int y = 0; y < 2900; y += 50)
+                        box.Canvas().TextOut(100, y, QStringLiteral("Zeile mit etwas Text darin"));
+                }
+                box.EndDoc();
+            } catch (const PdfFehler& e) {
+                fehler = e.Text();
+            }
         }
-        box.EndDoc();
-    } catch (const PdfFehler& f) {
-        fehler = f.Text();
+        EXPECT_EQ(fehler, "File write error, or disk full") << f.name;
+        EXPECT_FALSE(box.Printing()) << f.name;
+        EXPECT_TRUE(DateienIn(welt.Pfad({})).isEmpty())
+            << f.name << ": " << DateienIn(welt.Pfad({})).join(' ').toStdString();
     }
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, SIG_DFL);
-    EXPECT_EQ(fehler, "File write error, or disk full");
-    EXPECT_FALSE(box.Printing());
-    EXPECT_TRUE(DateienIn(welt.Pfad({})).isEmpty())
-        << DateienIn(welt.Pfad({})).join(' ').toStdString();
 }
 
 TEST(PdfBox, EreignisseUndSeitenzahl) {
