@@ -9,6 +9,7 @@
 #include "dialogs/TStationsangabenDlg.h"
 #include "dialogs/TfrmLogUpdate.h"
 #include "export/Exporte.h"
+#include "platform/Drucker.h"
 #include "platform/Fehler.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
@@ -260,7 +261,9 @@ void TLogForm::FensterErzeugen() {
     LogUpdate = new dialogs::TfrmLogUpdate(this);
     frmLogPdf = new report::TfrmLogPdf(kontest, platform::Meldungen::Instanz(),
                                        platform::Uhr::Instanz(), platform::Shell::Instanz(), this);
-    frmPrintPreview = new report::TfrmPrintPreview(kontest, this);
+    frmPrintPreview = new report::TfrmPrintPreview(kontest, platform::Drucker::Instanz(),
+                                                   platform::Uhr::Instanz(),
+                                                   platform::Meldungen::Instanz(), this);
 }
 
 QWidget* TLogForm::AktivesFeld() const {
