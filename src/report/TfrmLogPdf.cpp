@@ -92,11 +92,10 @@ QString TfrmLogPdf::PdfDatei() {
 }
 
 void TfrmLogPdf::btnDoPdfClick() {
-    auto& meldungen = meldungen_;
     const scoring::Berichtsauswertung b = scoring::BerichtAuswerten(
         kontest_.Log, kontest_.Ini, kontest_.Sonderlisten, scoring::EigenerDokRegel::WieLaufend);
     if (b.DistriktskennerUngueltig)
-        meldungen.Zeige(QString::fromUtf8(scoring::UngueltigerDistriktskennerText));
+        meldungen_.Zeige(QString::fromUtf8(scoring::UngueltigerDistriktskennerText));
 
     const QString datei = PdfDatei();
     bool geschrieben = false;
@@ -111,16 +110,16 @@ void TfrmLogPdf::btnDoPdfClick() {
     // Only a file this run wrote is named as written; an older one of that name may still lie
     // there, but it is not this evaluation.
     if (geschrieben)
-        meldungen.Zeige(QStringLiteral("Logdatei mit Auswertung wurde in Datei ") + datei +
-                        QStringLiteral(" geschrieben.") + QChar(u'\r') +
-                        QStringLiteral("Diese Datei kann an den Auswerter per E-Mail gesendet "
-                                       "werden:  Siehe Ausschreibung") +
-                        QChar(u'\r') +
-                        QStringLiteral("Sind Sie sicher, dass Ihre Angaben im Kopf jeder Seite "
-                                       "stimmen?"));
+        meldungen_.Zeige(QStringLiteral("Logdatei mit Auswertung wurde in Datei ") + datei +
+                         QStringLiteral(" geschrieben.") + QChar(u'\r') +
+                         QStringLiteral("Diese Datei kann an den Auswerter per E-Mail gesendet "
+                                        "werden:  Siehe Ausschreibung") +
+                         QChar(u'\r') +
+                         QStringLiteral("Sind Sie sicher, dass Ihre Angaben im Kopf jeder Seite "
+                                        "stimmen?"));
     else
-        meldungen.Zeige(QStringLiteral("Die PDF-Datei ") + datei +
-                        QStringLiteral(" wurde nicht geschrieben."));
+        meldungen_.Zeige(QStringLiteral("Die PDF-Datei ") + datei +
+                         QStringLiteral(" wurde nicht geschrieben."));
     // A failure outside the rows goes on to the handler of unexpected errors.
     if (fehler)
         std::rethrow_exception(fehler);
