@@ -1,5 +1,7 @@
 // A table of 10 000 rows of eleven cells (about 180 A4 pages), written by TPdfBox and, for
 // comparison, drawn with QPainter on a QPdfWriter.
+#include "platform/Shell.h"
+#include "platform/Uhr.h"
 #include "report/PdfBox.h"
 
 #include <QFile>
@@ -38,8 +40,17 @@ void Gitter(report::TPdfCanvas& c, const QString& name) {
     c.SetGridPosition(name, 0, 250);
 }
 
+// The writer never opens its file here (WantShow is off).
+class KeineShell final : public platform::Shell {
+public:
+    bool OeffneDatei(const QString&) override { return false; }
+    bool OeffneAdresse(const QUrl&) override { return false; }
+};
+
 void MitPdfBox(const QString& pfad, int zeilen) {
-    report::TPdfBox box;
+    const platform::Uhr uhr;
+    KeineShell shell;
+    report::TPdfBox box(uhr, shell);
     box.SetFileName(pfad);
     box.BeginDoc();
     report::TPdfCanvas& c = box.Canvas();

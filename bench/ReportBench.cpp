@@ -7,8 +7,11 @@
 #include "platform/Codepage.h"
 #include "platform/DruckerQt.h"
 #include "platform/Fehler.h"
+#include "platform/Meldungen.h"
 #include "platform/Pfade.h"
+#include "platform/Uhr.h"
 #include "report/PagePrinter.h"
+#include "report/Seitenvorschau.h"
 #include "report/TfrmPrintPreview.h"
 
 #include <QApplication>
@@ -70,8 +73,8 @@ void Aufzeichnen(report::TPagePrinter& pp, int zeilen) {
 
 void BM_Aufzeichnen(benchmark::State& state) {
     BenchDrucker drucker;
-    platform::Drucker::SetzeInstanz(&drucker);
-    report::TPagePrinter pp;
+    const platform::Uhr uhr;
+    report::TPagePrinter pp(drucker, uhr);
     Einrichten(pp);
     const int zeilen = int(state.range(0));
     for (auto _ : state)
@@ -81,30 +84,28 @@ void BM_Aufzeichnen(benchmark::State& state) {
         double(zeilen), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
         benchmark::Counter::kIs1000);
     state.SetComplexityN(zeilen);
-    platform::Drucker::SetzeInstanz(nullptr);
 }
 
 void BM_Malen(benchmark::State& state) {
     BenchDrucker drucker;
-    platform::Drucker::SetzeInstanz(&drucker);
-    report::TPagePrinter pp;
+    const platform::Uhr uhr;
+    report::TPagePrinter pp(drucker, uhr);
     Einrichten(pp);
     Aufzeichnen(pp, 200);
-    pp.resize(1000, 1300);
-    pp.show();
+    report::TSeitenvorschau vorschau(pp);
+    vorschau.resize(1000, 1300);
+    vorschau.show();
     QCoreApplication::processEvents();
-    pp.SetZoomPercent(int(state.range(0)));
-    pp.SetPageNumber(2);
-    QImage bild(pp.viewport()->size(), QImage::Format_RGB32);
+    vorschau.SetZoomPercent(int(state.range(0)));
+    vorschau.SetPageNumber(2);
+    QImage bild(vorschau.viewport()->size(), QImage::Format_RGB32);
     for (auto _ : state)
-        pp.viewport()->render(&bild);
-    platform::Drucker::SetzeInstanz(nullptr);
+        vorschau.viewport()->render(&bild);
 }
 
 // The whole printed log: the reports' evaluation and every page with its head, rows and totals.
 void BM_Druckprotokoll(benchmark::State& state) {
     BenchDrucker drucker;
-    platform::Drucker::SetzeInstanz(&drucker);
     // The contest reads its log from LOG.TXT in the working directory, as at the program's start.
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
@@ -121,19 +122,19 @@ void BM_Druckprotokoll(benchmark::State& state) {
                     QStringLiteral("K%1").arg(i % 100), i % 2 ? "80" : "2", "Grüße", "CW"})) +
                 "\r\n");
     }
+    const platform::Uhr uhr;
     core::Kontest kontest(nullptr);
     core::IniRecord station = kontest.Ini();
     station.FDmanagerDOK = QStringLiteral("K32");
     kontest.StationsangabenAendern(station);
     kontest.LogLaden();
-    report::TfrmPrintPreview fenster(kontest);
+    report::TfrmPrintPreview fenster(kontest, drucker, uhr, platform::Meldungen::Instanz());
     for (auto _ : state)
         fenster.ToolbarBtnAktualisierenClick();
     state.counters["pages"] = fenster.PagePrinter1->PageCount();
     state.counters["us_per_qso"] = benchmark::Counter(
         double(qsos), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
         benchmark::Counter::kIs1000);
-    platform::Drucker::SetzeInstanz(nullptr);
     platform::SetzeEinstellungsVerzeichnis(QString());
     QDir::setCurrent(QDir::tempPath());
 }

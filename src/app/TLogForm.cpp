@@ -10,6 +10,7 @@
 #include "dialogs/TStationsangabenDlg.h"
 #include "dialogs/TfrmLogUpdate.h"
 #include "export/Exporte.h"
+#include "platform/Drucker.h"
 #include "platform/Fehler.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
@@ -267,8 +268,11 @@ void TLogForm::FensterErzeugen() {
         new dialogs::TfrmLogUpdate({platform::Meldungen::Instanz(), platform::Shell::Instanz(),
                                     platform::Programmstart::Instanz()},
                                    this);
-    frmLogPdf = new report::TfrmLogPdf(kontest, this);
-    frmPrintPreview = new report::TfrmPrintPreview(kontest, this);
+    frmLogPdf = new report::TfrmLogPdf(kontest, platform::Meldungen::Instanz(),
+                                       platform::Uhr::Instanz(), platform::Shell::Instanz(), this);
+    frmPrintPreview = new report::TfrmPrintPreview(kontest, platform::Drucker::Instanz(),
+                                                   platform::Uhr::Instanz(),
+                                                   platform::Meldungen::Instanz(), this);
 }
 
 QWidget* TLogForm::AktivesFeld() const {

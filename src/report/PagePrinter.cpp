@@ -1,12 +1,9 @@
 // The page printer's properties and the recording of pages: page set-up, table lines with their
 // fitting and wrapping, cell boxes, header and footer, page breaks and the text-file mode.
 #include "report/PagePrinter.h"
-#include "platform/Codepage.h"
 #include "platform/Drucker.h"
 #include "platform/Uhr.h"
 
-#include <QSaveFile>
-#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -72,20 +69,13 @@ struct TPagePrinter::Zelle {
     }
 };
 
-TPagePrinter::TPagePrinter(QWidget* parent) : QAbstractScrollArea(parent) {
+TPagePrinter::TPagePrinter(platform::Drucker& drucker, const platform::Uhr& uhr, QObject* eltern)
+    : QObject(eltern), drucker_(drucker), uhr_(uhr), canvas_(drucker) {
     DruckerAuffrischen();
     marginTop_ = marginBottom_ = VersatzOben();
     marginLeft_ = marginRight_ = VersatzLinks();
     headerFont_ = footerFont_ = canvas_.font_ = font_;
-    ZeilenhoeheNeu();
-    shadowColor_ = palette().color(QPalette::Dark);
-    color_ = palette().color(QPalette::Window);
-    for (QScrollBar* s : {horizontalScrollBar(), verticalScrollBar()}) {
-        s->setSingleStep(16);
-        s->setTracking(true);
-    }
-    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    Bildlauf();
+    mass_ = Mass(font_);
 }
 
 TPagePrinter::~TPagePrinter() = default;
@@ -93,8 +83,8 @@ TPagePrinter::~TPagePrinter() = default;
 // --- Printer and units ---
 
 void TPagePrinter::DruckerAuffrischen() {
-    Geometrie g;
-    if (const auto d = platform::Drucker::Instanz().Standarddrucker(orientation_ == poLandscape);
+    TDruckergeometrie g;
+    if (const auto d = drucker_.Standarddrucker(orientation_ == poLandscape);
         d && d->dpiX > 0 && d->dpiY > 0 && !d->papier.isEmpty()) {
         g.drucker = true;
         g.dpiX = d->dpiX;
@@ -181,7 +171,7 @@ void TPagePrinter::SetMeasureUnit(TMeasureUnit wert) {
         footerFormat_ = NormiereFormat(footerFormat_, tokenSeparator_, defaultColWidth_, faktor);
     KopfNeu();
     FussNeu();
-    viewport()->update();
+    emit RaenderGeaendert();
 }
 
 double TPagePrinter::Geklemmt(double wert, double versatz, double papier) const {
@@ -194,7 +184,7 @@ void TPagePrinter::RandSetzen(double& rand, double wert, double versatz, double 
     if (druckt_)
         throw EPagePrinter(Meldung(meldung));
     rand = Geklemmt(wert, versatz, papier);
-    viewport()->update();
+    emit RaenderGeaendert();
 }
 
 void TPagePrinter::SetMarginTop(double wert) {
@@ -245,7 +235,7 @@ void TPagePrinter::SetFooterFormat(const QString& wert) {
 
 KopfFusszeile TPagePrinter::Freundlich(const QString& text) const {
     return WandleFreundlich(text, tokenSeparator_, PapierBreite() - marginLeft_ - marginRight_,
-                            fileName_, platform::Uhr::Instanz().Jetzt());
+                            fileName_, uhr_.Jetzt());
 }
 
 void TPagePrinter::SetFriendlyHeader(const QString& wert) {
@@ -275,7 +265,7 @@ void TPagePrinter::FussNeu() {
 
 void TPagePrinter::SetLineSpacing(TLineSpacing wert) {
     lineSpacing_ = wert;
-    ZeilenhoeheNeu();
+    mass_ = Mass(font_);
 }
 
 void TPagePrinter::SetFont(const TPrnFont& wert) {
@@ -285,7 +275,7 @@ void TPagePrinter::SetFont(const TPrnFont& wert) {
         headerFont_ = wert;
     if (autoFooterFont_)
         footerFont_ = wert;
-    ZeilenhoeheNeu();
+    mass_ = Mass(font_);
 }
 
 void TPagePrinter::SetAutoHeaderFont(bool wert) {
@@ -300,28 +290,19 @@ void TPagePrinter::SetAutoFooterFont(bool wert) {
         footerFont_ = font_;
 }
 
-void TPagePrinter::ZeilenhoeheNeu() {
-    const int h = PunkteInPixeln(font_.Size, geo_.dpiY);
-    const int e =
-        platform::Drucker::Instanz().Metrik(SchriftInPixeln(font_, geo_.dpiY)).externerDurchschuss;
+TPagePrinter::Zeilenmass TPagePrinter::Mass(const TPrnFont& font) const {
+    const int h = PunkteInPixeln(font.Size, geo_.dpiY);
+    const int e = drucker_.Metrik(SchriftInPixeln(font, geo_.dpiY)).externerDurchschuss;
     switch (lineSpacing_) {
     case lsHalfSpace:
-        zeilenhoehe_ = h / 2;
-        durchschuss_ = e / 2;
-        break;
+        return {h / 2, e / 2};
     case lsSingleAndAHalf:
-        zeilenhoehe_ = h + h / 2;
-        durchschuss_ = int(Runde(1.5 * e));
-        break;
+        return {h + h / 2, int(Runde(1.5 * e))};
     case lsDoubleSpace:
-        zeilenhoehe_ = 2 * h;
-        durchschuss_ = 2 * e;
-        break;
+        return {2 * h, 2 * e};
     case lsSingleSpace:
     default:
-        zeilenhoehe_ = h;
-        durchschuss_ = e;
-        break;
+        return {h, e};
     }
 }
 
@@ -336,10 +317,8 @@ void TPagePrinter::SetOrientation(TPrinterOrientation wert) {
         return;
     orientation_ = wert;
     DruckerAuffrischen();
-    ZeilenhoeheNeu();
-    Bildlauf();
-    NachZoomLocation();
-    viewport()->update();
+    mass_ = Mass(font_);
+    emit BlattGeaendert();
 }
 
 void TPagePrinter::SetPrintToFile(bool wert) {
@@ -372,32 +351,34 @@ const TSeitenBild& TPagePrinter::Page(int nummer) const {
     return *seiten_[nummer - 1];
 }
 
+std::vector<std::shared_ptr<const TSeitenBild>> TPagePrinter::Pages() const {
+    return {seiten_.begin(), seiten_.end()};
+}
+
+TBlatt TPagePrinter::Blatt() const {
+    return {geo_, QSize(UnitToDevX(PapierBreite()), UnitToDevY(PapierHoehe())),
+            QMarginsF(InZoll(marginLeft_), InZoll(marginTop_), InZoll(marginRight_),
+                      InZoll(marginBottom_))};
+}
+
 void TPagePrinter::BeginDoc() {
     if (druckt_)
         throw EPagePrinter(Meldung("Printing in progress"));
     DruckerAuffrischen();
     KlemmeRaender();
-    ZeilenhoeheNeu();
+    mass_ = Mass(font_);
     KopfNeu();
     FussNeu();
 
-    if (printToFile_) {
-        auto datei = std::make_unique<QSaveFile>(fileName_);
-        if (fileName_.isEmpty() || !datei->open(QIODevice::WriteOnly))
-            throw EInOutError(QStringLiteral("Unable to create file \"%1\": %2")
-                                  .arg(fileName_, datei->errorString()));
-        datei_ = std::move(datei);
-        seiten_.clear();
-        canvas_.ziel_ = nullptr;
-    } else {
-        datei_.reset();
-        seiten_.clear();
+    // A text file that cannot be created leaves the pages of the last document as they are.
+    datei_ = printToFile_ ? std::make_unique<TTextdatei>(fileName_) : nullptr;
+    seiten_.clear();
+    canvas_.ziel_ = nullptr;
+    if (!datei_)
         NeuesSeitenbild();
-    }
     druckt_ = true;
-    kopfFuss_ = false;
-    angezeigt_ = 0;
     seite_ = 1;
+    emit DokumentGeaendert();
     StartPage();
 }
 
@@ -413,7 +394,7 @@ void TPagePrinter::NeuesSeitenbild() {
 int TPagePrinter::NewPage() {
     KeinDokument("NewPage");
     if (datei_)
-        Schreibe(QStringLiteral("\f\r\n"));
+        datei_->Seitenende();
     else
         NeuesSeitenbild();
     ++seite_;
@@ -424,30 +405,30 @@ int TPagePrinter::NewPage() {
 void TPagePrinter::EndDoc() {
     KeinDokument("EndDoc");
     druckt_ = false;
-    kopfFuss_ = false;
     canvas_.ziel_ = nullptr;
     if (datei_) {
-        auto datei = std::move(datei_);
-        angezeigt_ = seite_;
-        if (!datei->commit())
-            throw EInOutError(QStringLiteral("Unable to write file \"%1\": %2")
-                                  .arg(fileName_, datei->errorString()));
+        const auto datei = std::move(datei_);
+        datei->Abschliessen();
         return;
     }
-    angezeigt_ = 1;
-    Bildlauf();
-    NachZoomLocation();
-    viewport()->update();
+    seite_ = 1;
+    emit DokumentGeaendert();
 }
 
 int TPagePrinter::NewLine() {
     KeinDokument("NewLine");
-    y_ += zeilenhoehe_;
-    if (datei_ || kopfFuss_) {
+    return Vorschub(mass_.hoehe, false);
+}
+
+// One line further down. The header and footer and a text file never break a page; a table line
+// is placed only where a further full line would still fit below it.
+int TPagePrinter::Vorschub(int hoehe, bool kopfFuss) {
+    y_ += hoehe;
+    if (datei_ || kopfFuss) {
         if (datei_)
-            Schreibe(QStringLiteral("\r\n"));
+            datei_->Zeilenende();
         ++lineNumber_;
-    } else if (y_ + zeilenhoehe_ < UsableHeightPx()) {
+    } else if (y_ + hoehe < UsableHeightPx()) {
         ++lineNumber_;
     } else {
         NewPage();
@@ -457,72 +438,39 @@ int TPagePrinter::NewLine() {
     return lineNumber_;
 }
 
-void TPagePrinter::Schreibe(const QString& text) {
-    const QByteArray bytes = platform::TextNachAnsi(text);
-    if (datei_->write(bytes) != bytes.size())
-        throw EInOutError(QStringLiteral("Unable to write file \"%1\": %2")
-                              .arg(fileName_, datei_->errorString()));
-}
-
 void TPagePrinter::StartPage() {
     y_ = 0;
     lineNumber_ = 0;
     if (OnNewPage)
         OnNewPage();
 
+    // The header sits centred in the top margin and the footer in the bottom one, each in its
+    // own format and font and without the grid; the table goes on where OnNewPage left it.
     const long long y = y_;
     const int zeile = lineNumber_;
-    const QString format = tableFormat_;
-    const bool gitter = tableGrid_;
-    const TPrnFont schrift = font_;
-    const bool autoKopf = autoHeaderFont_;
-    const bool autoFuss = autoFooterFont_;
-    tableGrid_ = false;
-    autoHeaderFont_ = autoFooterFont_ = false;
-    kopfFuss_ = true;
-
-    try {
-        if (!header_.isEmpty()) {
-            SetFont(headerFont_);
-            const double rand =
-                (pageBorders_ & pbTop) ? marginTop_ - pageBorderOffset_ : marginTop_;
-            y_ = (UnitToDevY(rand) - zeilenhoehe_) / 2 - UnitToDevY(marginTop_);
-            y_ = std::max<long long>(y_, -TopPx());
-            tableFormat_ = headerFormat_;
-            WriteLine(header_);
-        }
-        if (!footer_.isEmpty()) {
-            SetFont(footerFont_);
-            const long long nutzbar = UsableHeightPx();
-            if (pageBorders_ & pbBottom)
-                y_ = UnitToDevY(pageBorderOffset_) + nutzbar +
-                     (UnitToDevY(marginBottom_ - pageBorderOffset_) - zeilenhoehe_) / 2;
-            else
-                y_ = nutzbar + (UnitToDevY(marginBottom_) - zeilenhoehe_) / 2;
-            const long long druckbar = UnitToDevY(DruckbareHoehe());
-            if (TopPx() + y_ + zeilenhoehe_ > druckbar)
-                y_ = druckbar - TopPx() - zeilenhoehe_;
-            tableFormat_ = footerFormat_;
-            WriteLine(footer_);
-        }
-    } catch (...) {
-        tableFormat_ = format;
-        tableGrid_ = gitter;
-        autoHeaderFont_ = autoKopf;
-        autoFooterFont_ = autoFuss;
-        SetFont(schrift);
-        kopfFuss_ = false;
-        throw;
+    if (!header_.isEmpty()) {
+        const Zeilenmass mass = Mass(headerFont_);
+        const double rand = (pageBorders_ & pbTop) ? marginTop_ - pageBorderOffset_ : marginTop_;
+        y_ = (UnitToDevY(rand) - mass.hoehe) / 2 - UnitToDevY(marginTop_);
+        y_ = std::max<long long>(y_, -TopPx());
+        Zeile(header_, Satz{headerFormat_, headerFont_, false, mass, true});
     }
-
+    if (!footer_.isEmpty()) {
+        const Zeilenmass mass = Mass(footerFont_);
+        const long long nutzbar = UsableHeightPx();
+        if (pageBorders_ & pbBottom)
+            y_ = UnitToDevY(pageBorderOffset_) + nutzbar +
+                 (UnitToDevY(marginBottom_ - pageBorderOffset_) - mass.hoehe) / 2;
+        else
+            y_ = nutzbar + (UnitToDevY(marginBottom_) - mass.hoehe) / 2;
+        const long long druckbar = UnitToDevY(DruckbareHoehe());
+        if (TopPx() + y_ + mass.hoehe > druckbar)
+            y_ = druckbar - TopPx() - mass.hoehe;
+        Zeile(footer_, Satz{footerFormat_, footerFont_, false, mass, true});
+    }
     y_ = y;
     lineNumber_ = zeile;
-    tableFormat_ = format;
-    tableGrid_ = gitter;
-    SetFont(schrift);
-    autoHeaderFont_ = autoKopf;
-    autoFooterFont_ = autoFuss;
-    kopfFuss_ = false;
+    canvas_.font_ = font_;
     if (OnNewLine)
         OnNewLine();
 
@@ -553,18 +501,19 @@ void TPagePrinter::Linie(long long x1, long long y1, long long x2, long long y2,
         QPolygon({QPoint(Klemme(x1), Klemme(y1)), QPoint(Klemme(x2), Klemme(y2))}), stift});
 }
 
-void TPagePrinter::ZellRahmen(long long x, int breite, bool oben, bool seiten, bool unten) {
-    const long long y = (long long)TopPx() + y_ - durchschuss_;
+void TPagePrinter::ZellRahmen(long long x, int breite, const Zeilenmass& mass, bool oben,
+                              bool seiten, bool unten) {
+    const long long y = (long long)TopPx() + y_ - mass.durchschuss;
     const int waagrecht = (geo_.dpiY / 300) * 2;
     const int senkrecht = (geo_.dpiX / 300) * 2;
     if (oben)
         Linie(x, y, x + breite, y, waagrecht);
     if (seiten) {
-        Linie(x, y, x, y + zeilenhoehe_, senkrecht);
-        Linie(x + breite, y, x + breite, y + zeilenhoehe_, senkrecht);
+        Linie(x, y, x, y + mass.hoehe, senkrecht);
+        Linie(x + breite, y, x + breite, y + mass.hoehe, senkrecht);
     }
     if (unten)
-        Linie(x, y + zeilenhoehe_, x + breite, y + zeilenhoehe_, waagrecht);
+        Linie(x, y + mass.hoehe, x + breite, y + mass.hoehe, waagrecht);
 }
 
 // The number of characters of the cell's text that go on this line: the whole text if it fits,
@@ -573,7 +522,7 @@ void TPagePrinter::ZellRahmen(long long x, int breite, bool oben, bool seiten, b
 // one character. fenster holds the first characters of the text (one more than can be tried).
 int TPagePrinter::Einpassen(QStringView fenster, qsizetype gesamt, int breite, const QFont& schrift,
                             int& textbreite) const {
-    auto& drucker = platform::Drucker::Instanz();
+    auto& drucker = drucker_;
     textbreite = -1;
     // No character is narrower than a quarter pixel: a text longer than this never fits, which
     // keeps a cell of zero-width characters from being measured whole on every line.
@@ -647,15 +596,18 @@ void TPagePrinter::NaechsterTeil(Zelle& zelle, int breite, const QFont& schrift,
 
 void TPagePrinter::WriteLine(const QString& text) {
     KeinDokument("WriteLine");
+    Zeile(text, Satz{tableFormat_, font_, tableGrid_, mass_, false});
+}
+
+void TPagePrinter::Zeile(const QString& text, const Satz& satz) {
     struct Spalte {
         Spaltenformat format;
         int breite = 0;
         bool gitter = false;
         Zelle zelle;
     };
-    const bool gitter = tableGrid_;
     const QStringList texte = text.split(tokenSeparator_);
-    const QList<QStringView> formate = QStringView(tableFormat_).split(tokenSeparator_);
+    const QList<QStringView> formate = QStringView(satz.format).split(tokenSeparator_);
     const Makrowerte makros{lineNumber_, seite_, Title()};
     std::vector<Spalte> spalten;
     spalten.reserve(formate.size());
@@ -663,18 +615,17 @@ void TPagePrinter::WriteLine(const QString& text) {
         Spalte s;
         s.format = LiesSpaltenformat(formate[i], defaultColWidth_);
         s.breite = UnitToDevX(std::abs(s.format.breite));
-        s.gitter = gitter && s.format.breite >= 0;
+        s.gitter = satz.gitter && s.format.breite >= 0;
         if (i < texte.size())
-            s.zelle.text = ErsetzeMakros(texte[i], makros);
+            s.zelle.text = ErsetzeMakros(texte[i], makros, uhr_);
         spalten.push_back(std::move(s));
     }
 
-    const QFont schrift = SchriftInPixeln(font_, geo_.dpiY);
-    auto& drucker = platform::Drucker::Instanz();
-    const int aufstieg = drucker.Metrik(schrift).aufstieg;
-    const QColor farbe = font_.Color;
+    const QFont schrift = SchriftInPixeln(satz.font, geo_.dpiY);
+    const int aufstieg = drucker_.Metrik(schrift).aufstieg;
+    const QColor farbe = satz.font.Color;
     const int einzug = (geo_.dpiX / 300) * 6;
-    const int leer = datei_ ? std::max(1, drucker.Textbreite(schrift, u" ")) : 1;
+    const int leer = datei_ ? std::max(1, drucker_.Textbreite(schrift, u" ")) : 1;
 
     QString teil;
     for (bool erste = true;; erste = false) {
@@ -686,7 +637,7 @@ void TPagePrinter::WriteLine(const QString& text) {
             NaechsterTeil(s.zelle, w, schrift, erste, teil, tb);
             rest = rest || s.zelle.Laenge() > 0;
             if (tb < 0)
-                tb = drucker.Textbreite(schrift, teil);
+                tb = drucker_.Textbreite(schrift, teil);
             long long dx = 0;
             if (s.format.ausrichtung == Ausrichtung::Rechts)
                 dx = (long long)w - tb;
@@ -701,30 +652,30 @@ void TPagePrinter::WriteLine(const QString& text) {
             if (datei_) {
                 const long long davor = std::max(0LL, dx / leer);
                 const long long danach = std::max(0LL, ((long long)w - dx - tb) / leer);
-                Schreibe(QString(int(std::min(davor, MeisteLeerzeichen)), u' ') + teil +
-                         QString(int(std::min(danach, MeisteLeerzeichen)), u' '));
+                datei_->Zelle(int(std::min(davor, MeisteLeerzeichen)), teil,
+                              int(std::min(danach, MeisteLeerzeichen)));
             } else if (canvas_.ziel_ && !teil.isEmpty()) {
                 canvas_.ziel_->Hinzufuegen(TextBefehl{QPoint(Klemme(x + dx), Klemme(TopPx() + y_)),
                                                       aufstieg, teil, schrift, farbe});
             }
             if (s.gitter)
-                ZellRahmen(x, w, erste, true, false);
+                ZellRahmen(x, w, satz.mass, erste, true, false);
             x += w;
         }
         if (!rest)
             break;
-        NewLine();
+        Vorschub(satz.mass.hoehe, satz.kopfFuss);
     }
-    if (gitter) {
+    if (satz.gitter) {
         long long x = LeftPx();
         for (const Spalte& s : spalten) {
             if (s.gitter)
-                ZellRahmen(x, s.breite, false, false, true);
+                ZellRahmen(x, s.breite, satz.mass, false, false, true);
             x += s.breite;
         }
     }
-    if (!kopfFuss_ || datei_)
-        NewLine();
+    if (!satz.kopfFuss || datei_)
+        Vorschub(satz.mass.hoehe, satz.kopfFuss);
 }
 
 } // namespace report

@@ -2,27 +2,35 @@
 // character are placed in columns of a column format, wrapped or cut to their column, boxed when
 // the grid is on, with a header and a footer line on every page and a page break when the next
 // line would not fit. Each page is recorded as a display list at the default printer's
-// resolution. The same widget is the preview of the recorded pages (zoom, page navigation) and
-// prints them. Instead of recording pages it can also write the lines into a text file.
+// resolution; TSeitenvorschau shows the recorded pages and TSeitendruck prints them. Instead of
+// recording pages it can also write the lines into a text file (TTextdatei).
+//
+// No widget is involved: the printer (resolution, paper, border, text metrics) and the clock of
+// the date and time in headers and footers come in through the constructor.
 //
 // Calling order: set the properties, BeginDoc, any mix of WriteLine, NewLine, NewPage and drawing
-// on Canvas, EndDoc; then preview and Print as often as wanted until the next BeginDoc.
+// on Canvas, EndDoc; then preview and print as often as wanted until the next BeginDoc.
 #pragma once
 
 #include "platform/Fehler.h"
 #include "report/PrnCanvas.h"
 #include "report/Seitenbild.h"
 #include "report/Spaltenformat.h"
+#include "report/Textdatei.h"
 #include "report/Zeichenarten.h"
 
-#include <QAbstractScrollArea>
-#include <QColor>
+#include <QMarginsF>
+#include <QObject>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QSaveFile;
+namespace platform {
+class Drucker;
+class Uhr;
+} // namespace platform
 
 namespace report {
 
@@ -33,31 +41,34 @@ public:
     using platform::Fehler::Fehler;
 };
 
-// Raised inside Print when the operator cancels; Print returns false.
-class ECancelPrinting : public EPagePrinter {
-public:
-    ECancelPrinting() : EPagePrinter(QStringLiteral("Printing Cancelled")) {}
-};
-
-// The text file of the text-file mode could not be created or written.
-class EInOutError : public platform::Fehler {
-public:
-    using platform::Fehler::Fehler;
-};
-
 enum TMeasureUnit { muInches, muMillimeters };
 enum TLineSpacing { lsHalfSpace, lsSingleSpace, lsSingleAndAHalf, lsDoubleSpace };
 enum TPageBorder : unsigned { pbTop = 1, pbBottom = 2, pbLeft = 4, pbRight = 8 };
 using TPageBorders = unsigned; // a set of TPageBorder
-enum TZoomLocation { zlTopLeft, zlTopCenter, zlCenter };
 
-class TPPPrnPrgDlg;
+// The printer the pages are laid out for, lengths in inches.
+struct TDruckergeometrie {
+    bool drucker = false; // false: no printer, an A4 sheet at 300 dpi stands in
+    int dpiX = 300;
+    int dpiY = 300;
+    double papierBreite = 0;
+    double papierHoehe = 0;
+    double versatzLinks = 0; // the unprintable border
+    double versatzOben = 0;
+};
 
-class TPagePrinter : public QAbstractScrollArea {
+// The sheet as the preview draws it.
+struct TBlatt {
+    TDruckergeometrie drucker;
+    QSize papier;      // in the printer's pixels
+    QMarginsF raender; // in inches
+};
+
+class TPagePrinter : public QObject {
     Q_OBJECT
 
 public:
-    explicit TPagePrinter(QWidget* parent = nullptr);
+    TPagePrinter(platform::Drucker& drucker, const platform::Uhr& uhr, QObject* eltern = nullptr);
     ~TPagePrinter() override;
 
     // --- Layout properties. Lengths are in MeasureUnit. ---
@@ -138,78 +149,48 @@ public:
     int UnitToDevY(double wert) const;
     double DevToUnitX(int pixel) const;
     double DevToUnitY(int pixel) const;
-    // The page being recorded, or the page shown; writing it shows that page.
-    int PageNumber() const { return druckt_ ? seite_ : angezeigt_; }
-    void SetPageNumber(int wert);
+    // The page being recorded; after EndDoc 1 (in the text-file mode the last page), 0 before
+    // the first document.
+    int PageNumber() const { return seite_; }
     int PageCount() const { return static_cast<int>(seiten_.size()); }
     int LineNumber() const { return lineNumber_; }
     // Between BeginDoc and EndDoc.
     bool Printing() const { return druckt_; }
     // A recorded page, 1 to PageCount.
     const TSeitenBild& Page(int nummer) const;
+    // The recorded pages; whoever keeps the list keeps its pages, even past the next BeginDoc.
+    std::vector<std::shared_ptr<const TSeitenBild>> Pages() const;
 
     // The printable area in printer pixels, as the layout uses it.
     int LeftPx() const;
     int TopPx() const;
     int UsableWidthPx() const;
     int UsableHeightPx() const;
-    int LineHeight() const { return zeilenhoehe_; }
+    int LineHeight() const { return mass_.hoehe; }
+    TBlatt Blatt() const;
 
-    // --- Preview and printing ---
-    int Copies() const { return copies_; }
-    void SetCopies(int wert) { copies_ = wert < 1 ? 1 : wert; }
-    bool Collate() const { return collate_; }
-    void SetCollate(bool wert) { collate_ = wert; }
-    bool ShowProgress() const { return showProgress_; }
-    void SetShowProgress(bool wert) { showProgress_ = wert; }
-    bool ShowCancel() const { return showCancel_; }
-    void SetShowCancel(bool wert) { showCancel_ = wert; }
-    bool AbortOnCancel() const { return abortOnCancel_; }
-    void SetAbortOnCancel(bool wert) { abortOnCancel_ = wert; }
-    const QString& ProgressMessage() const { return progressMessage_; }
-    void SetProgressMessage(const QString& wert) { progressMessage_ = wert; }
-    int ZoomPercent() const { return zoomPercent_; }
-    void SetZoomPercent(int wert);
-    TZoomLocation ZoomLocation() const { return zoomLocation_; }
-    void SetZoomLocation(TZoomLocation wert) { zoomLocation_ = wert; }
-    int ShadowOffset() const { return shadowOffset_; }
-    void SetShadowOffset(int wert);
-    QColor ShadowColor() const { return shadowColor_; }
-    void SetShadowColor(const QColor& wert);
-    bool ShowMargins() const { return showMargins_; }
-    void SetShowMargins(bool wert);
-    bool GradientBackground() const { return gradientBackground_; }
-    void SetGradientBackground(bool wert);
-    // The component's colour: the background of the preview, or its lower end with the gradient.
-    QColor Color() const { return color_; }
-    void SetColor(const QColor& wert);
-    void ZoomToFitWidth();
-    void ZoomToFitHeight();
-    // Prints the recorded pages on the default printer; false when the operator cancelled (or
-    // a job of this page printer is already running).
-    bool Print();
-    // Sets the cancel request of a running Print (the progress window's Cancel does this).
-    void CancelPrinting() { abbruch_ = true; }
-
-    // The page on the screen: its size and the scroll ranges it needs.
-    QSize PageSizeOnScreen() const;
-    QSize ScrollRange() const;
-
-protected:
-    void paintEvent(QPaintEvent* ereignis) override;
-    void resizeEvent(QResizeEvent* ereignis) override;
-    void scrollContentsBy(int dx, int dy) override;
+signals:
+    // BeginDoc threw the pages away, or EndDoc completed a new set.
+    void DokumentGeaendert();
+    // The sheet turned (Orientation).
+    void BlattGeaendert();
+    // A margin moved, or the unit they are given in changed.
+    void RaenderGeaendert();
 
 private:
-    // The printer as the layout sees it: lengths in inches.
-    struct Geometrie {
-        bool drucker = false;
-        int dpiX = 300;
-        int dpiY = 300;
-        double papierBreite = 0;
-        double papierHoehe = 0;
-        double versatzLinks = 0;
-        double versatzOben = 0;
+    // The height of a line of a font and the font's gap above its text, scaled by the spacing.
+    struct Zeilenmass {
+        int hoehe = 0;
+        int durchschuss = 0;
+    };
+    // How one line is written: a table line with the table's format, font and grid, or the
+    // header or footer with their own, which never breaks a page.
+    struct Satz {
+        QString format;
+        TPrnFont font;
+        bool gitter = false;
+        const Zeilenmass& mass;
+        bool kopfFuss = false;
     };
     struct Zelle;
 
@@ -227,7 +208,7 @@ private:
     double Geklemmt(double wert, double versatz, double papier) const;
     void RandSetzen(double& rand, double wert, double versatz, double papier, const char* meldung);
     void KlemmeRaender();
-    void ZeilenhoeheNeu();
+    Zeilenmass Mass(const TPrnFont& font) const;
     QString Normiert(const QString& format) const;
     KopfFusszeile Freundlich(const QString& text) const;
     void KopfNeu();
@@ -236,23 +217,18 @@ private:
 
     void StartPage();
     void NeuesSeitenbild();
+    void Zeile(const QString& text, const Satz& satz);
+    int Vorschub(int hoehe, bool kopfFuss);
     int Einpassen(QStringView text, qsizetype gesamt, int breite, const QFont& schrift,
                   int& textbreite) const;
     void NaechsterTeil(Zelle& zelle, int breite, const QFont& schrift, bool erste, QString& teil,
                        int& textbreite) const;
-    void ZellRahmen(long long x, int breite, bool oben, bool seiten, bool unten);
+    void ZellRahmen(long long x, int breite, const Zeilenmass& mass, bool oben, bool seiten,
+                    bool unten);
     void Linie(long long x1, long long y1, long long x2, long long y2, int breite);
-    void Schreibe(const QString& text);
 
-    int BildschirmDpiX() const;
-    int BildschirmDpiY() const;
-    int AufBildschirmX(double wert) const;
-    int AufBildschirmY(double wert) const;
-    void Bildlauf();
-    void NachZoomLocation();
-    void ZoomSetzen(double wert);
-    void ZoomEinpassen(int client, int druckerDpi, int bildschirmDpi, int papier);
-    void Seite(QPainter& p, int nummer, const QRect& seite) const;
+    platform::Drucker& drucker_;
+    const platform::Uhr& uhr_;
 
     // Layout properties
     TMeasureUnit measureUnit_ = muInches;
@@ -284,38 +260,17 @@ private:
     bool printToFile_ = false;
     QString fileName_;
 
-    // Preview and printing properties
-    int copies_ = 1;
-    bool collate_ = true;
-    bool showProgress_ = true;
-    bool showCancel_ = true;
-    bool abortOnCancel_ = false;
-    QString progressMessage_;
-    int zoomPercent_ = 25;
-    TZoomLocation zoomLocation_ = zlTopLeft;
-    int shadowOffset_ = 5;
-    QColor shadowColor_;
-    bool showMargins_ = true;
-    bool gradientBackground_ = true;
-    QColor color_;
-
     // Run-time state
-    Geometrie geo_;
+    TDruckergeometrie geo_;
     TPrnCanvas canvas_;
-    // Shared so that a Print in progress keeps its pages even if a new document starts while
-    // the progress window lets events through.
+    // Shared so that a print job keeps its pages even if a new document starts while it runs.
     std::vector<std::shared_ptr<TSeitenBild>> seiten_;
-    int seite_ = 0;     // the page being recorded (the text page in the text-file mode)
-    int angezeigt_ = 0; // the page the preview shows
-    long long y_ = 0;   // top of the next line below TopPx
+    int seite_ = 0;   // the page being recorded (the text page in the text-file mode)
+    long long y_ = 0; // top of the next line below TopPx
     int lineNumber_ = 0;
-    int zeilenhoehe_ = 0;
-    int durchschuss_ = 0; // external leading scaled by the line spacing
+    Zeilenmass mass_; // of the table font
     bool druckt_ = false;
-    bool kopfFuss_ = false;
-    bool abbruch_ = false;
-    bool drucktAus_ = false; // inside Print
-    std::unique_ptr<QSaveFile> datei_;
+    std::unique_ptr<TTextdatei> datei_;
 };
 
 } // namespace report

@@ -61,9 +61,10 @@ QByteArray Zahl(long long wert) {
 PdfFehler::PdfFehler(const QString& meldung, const QString& detail)
     : platform::Fehler(MitDetail(meldung, detail)), meldung_(meldung), detail_(detail) {}
 
-TPdfBox::TPdfBox()
-    : nonEmbeddedFonts_{QStringLiteral("Arial"), QStringLiteral("Courier New"),
-                        QStringLiteral("Symbol"), QStringLiteral("Times New Roman")},
+TPdfBox::TPdfBox(const platform::Uhr& uhr, platform::Shell& shell)
+    : uhr_(uhr),
+      shell_(shell), nonEmbeddedFonts_{QStringLiteral("Arial"), QStringLiteral("Courier New"),
+                                       QStringLiteral("Symbol"), QStringLiteral("Times New Roman")},
       canvas_(*this) {}
 
 TPdfBox::~TPdfBox() {
@@ -287,7 +288,7 @@ void TPdfBox::BeginDoc() {
     if (!datei->open(QIODevice::WriteOnly))
         Scheitere(QStringLiteral("Can't open file"), ziel);
 
-    const QDateTime jetzt = platform::Uhr::Instanz().Jetzt();
+    const QDateTime jetzt = uhr_.Jetzt();
     zieldatei_ = ziel;
     datei_ = std::move(datei);
     offen_ = true;
@@ -401,7 +402,9 @@ void TPdfBox::EndDoc() {
     puffer += "startxref\n" + Zahl(xref) + "\n%%EOF\n";
     Schreibe(puffer);
 
-    if (!datei_->commit())
+    // commit() takes no notice when the last buffered bytes cannot be written and would leave a
+    // cut file under the target's name: they are flushed first.
+    if (!datei_->flush() || !datei_->commit())
         Scheitere(QStringLiteral("File write error, or disk full"));
     datei_.reset();
     offen_ = false;
@@ -420,7 +423,7 @@ void TPdfBox::EndDoc() {
     if (wantShow_) {
         if (!QFileInfo::exists(ziel))
             throw PdfFehler(QStringLiteral("File not found"), ziel);
-        platform::Shell::Instanz().OeffneDatei(ziel);
+        shell_.OeffneDatei(ziel);
     }
 }
 

@@ -18,6 +18,11 @@
 
 class QSaveFile;
 
+namespace platform {
+class Shell;
+class Uhr;
+} // namespace platform
+
 namespace report {
 
 struct PdfSchriftMetrik;
@@ -154,7 +159,8 @@ private:
 
 class TPdfBox {
 public:
-    TPdfBox();
+    // The clock dates the document; the shell opens the finished file when WantShow is on.
+    TPdfBox(const platform::Uhr& uhr, platform::Shell& shell);
     // An open document is abandoned: its file is not left behind.
     ~TPdfBox();
     TPdfBox(const TPdfBox&) = delete;
@@ -248,6 +254,8 @@ private:
     // A point of the caller in PDF points, appended to the content as "x y".
     void Punkt(double x, double y);
 
+    const platform::Uhr& uhr_;
+    platform::Shell& shell_;
     QString fileName_;
     QString title_;
     QString author_;

@@ -46,8 +46,7 @@ void TPrnCanvas::TextOut(int x, int y, const QString& text) {
     if (!ziel_ || text.isEmpty())
         return;
     const QFont f = Schrift();
-    ziel_->Hinzufuegen(TextBefehl{QPoint(x, y), platform::Drucker::Instanz().Metrik(f).aufstieg,
-                                  text, f, font_.Color});
+    ziel_->Hinzufuegen(TextBefehl{QPoint(x, y), drucker_.Metrik(f).aufstieg, text, f, font_.Color});
 }
 
 void TPrnCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -80,11 +79,11 @@ void TPrnCanvas::Polyline(const QPolygon& punkte) {
 }
 
 int TPrnCanvas::TextWidth(const QString& text) const {
-    return platform::Drucker::Instanz().Textbreite(Schrift(), text);
+    return drucker_.Textbreite(Schrift(), text);
 }
 
 int TPrnCanvas::TextHeight(const QString&) const {
-    return platform::Drucker::Instanz().Metrik(Schrift()).hoehe;
+    return drucker_.Metrik(Schrift()).hoehe;
 }
 
 } // namespace report

@@ -12,6 +12,10 @@
 #include <QRect>
 #include <QString>
 
+namespace platform {
+class Drucker;
+}
+
 namespace report {
 
 class TSeitenBild;
@@ -67,10 +71,12 @@ public:
 
 private:
     friend class TPagePrinter;
-    TPrnCanvas() = default;
+    // Texts are measured by the printer the pages are laid out for.
+    explicit TPrnCanvas(platform::Drucker& drucker) : drucker_(drucker) {}
 
     QFont Schrift() const { return SchriftInPixeln(font_, dpiY_); }
 
+    platform::Drucker& drucker_;
     TPrnFont font_;
     TPrnPen pen_;
     TPrnBrush brush_;

@@ -75,14 +75,14 @@ QString NormiereFormat(const QString& format, QChar trenner, double standardBrei
     return eintraege.join(trenner);
 }
 
-QString ErsetzeMakros(const QString& text, const Makrowerte& werte) {
+QString ErsetzeMakros(const QString& text, const Makrowerte& werte, const platform::Uhr& uhr) {
     if (!text.contains(QLatin1String("{$")))
         return text;
     QString t = text;
     t.replace(QLatin1String("{$LINE}"), QString::number(werte.zeile));
     t.replace(QLatin1String("{$PAGE}"), QString::number(werte.seite));
     if (t.contains(QLatin1String("{$DATE}")) || t.contains(QLatin1String("{$TIME}"))) {
-        const QDateTime jetzt = platform::Uhr::Instanz().Jetzt();
+        const QDateTime jetzt = uhr.Jetzt();
         t.replace(QLatin1String("{$DATE}"), platform::KurzesDatum(jetzt.date()));
         t.replace(QLatin1String("{$TIME}"), platform::LangeZeit(jetzt.time()));
     }

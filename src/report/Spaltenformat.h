@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringView>
 
+namespace platform {
+class Uhr;
+}
+
 namespace report {
 
 enum class Ausrichtung { Links, Rechts, Mitte };
@@ -33,7 +37,8 @@ struct Makrowerte {
     int seite = 0;
     QString titel;
 };
-QString ErsetzeMakros(const QString& text, const Makrowerte& werte);
+// The clock is asked only when the text holds a date or a time.
+QString ErsetzeMakros(const QString& text, const Makrowerte& werte, const platform::Uhr& uhr);
 
 struct KopfFusszeile {
     QString text;

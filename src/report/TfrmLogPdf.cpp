@@ -53,8 +53,10 @@ QString Version() {
 
 } // namespace
 
-TfrmLogPdf::TfrmLogPdf(const core::Kontest& kontest, QWidget* eltern)
-    : QDialog(eltern), kontest_(kontest), box_(new TPdfBox) {
+TfrmLogPdf::TfrmLogPdf(const core::Kontest& kontest, platform::Meldungen& meldungen,
+                       const platform::Uhr& uhr, platform::Shell& shell, QWidget* eltern)
+    : QDialog(eltern), kontest_(kontest), meldungen_(meldungen),
+      box_(std::make_unique<TPdfBox>(uhr, shell)) {
     setObjectName(QStringLiteral("frmLogPdf"));
     setWindowTitle(QStringLiteral("LogPDF-Output"));
     btnDoPdf = new QPushButton(QStringLiteral("Erzeuge PDF-File"), this);
@@ -83,21 +85,18 @@ TfrmLogPdf::TfrmLogPdf(const core::Kontest& kontest, QWidget* eltern)
     box_->SetSmartStretchDraw(true);
 }
 
-TfrmLogPdf::~TfrmLogPdf() {
-    delete box_;
-}
+TfrmLogPdf::~TfrmLogPdf() = default;
 
 QString TfrmLogPdf::PdfDatei() {
     return platform::ProgrammDatei(platform::ProgrammName() + QStringLiteral(".pdf"));
 }
 
 void TfrmLogPdf::btnDoPdfClick() {
-    auto& meldungen = platform::Meldungen::Instanz();
     const scoring::Berichtsauswertung b =
         scoring::BerichtAuswerten(kontest_.Log(), kontest_.Ini(), kontest_.Sonderlisten(),
                                   scoring::EigenerDokRegel::WieLaufend);
     if (b.DistriktskennerUngueltig)
-        meldungen.Zeige(QString::fromUtf8(scoring::UngueltigerDistriktskennerText));
+        meldungen_.Zeige(QString::fromUtf8(scoring::UngueltigerDistriktskennerText));
 
     const QString datei = PdfDatei();
     bool geschrieben = false;
@@ -112,16 +111,16 @@ void TfrmLogPdf::btnDoPdfClick() {
     // Only a file this run wrote is named as written; an older one of that name may still lie
     // there, but it is not this evaluation.
     if (geschrieben)
-        meldungen.Zeige(QStringLiteral("Logdatei mit Auswertung wurde in Datei ") + datei +
-                        QStringLiteral(" geschrieben.") + QChar(u'\r') +
-                        QStringLiteral("Diese Datei kann an den Auswerter per E-Mail gesendet "
-                                       "werden:  Siehe Ausschreibung") +
-                        QChar(u'\r') +
-                        QStringLiteral("Sind Sie sicher, dass Ihre Angaben im Kopf jeder Seite "
-                                       "stimmen?"));
+        meldungen_.Zeige(QStringLiteral("Logdatei mit Auswertung wurde in Datei ") + datei +
+                         QStringLiteral(" geschrieben.") + QChar(u'\r') +
+                         QStringLiteral("Diese Datei kann an den Auswerter per E-Mail gesendet "
+                                        "werden:  Siehe Ausschreibung") +
+                         QChar(u'\r') +
+                         QStringLiteral("Sind Sie sicher, dass Ihre Angaben im Kopf jeder Seite "
+                                        "stimmen?"));
     else
-        meldungen.Zeige(QStringLiteral("Die PDF-Datei ") + datei +
-                        QStringLiteral(" wurde nicht geschrieben."));
+        meldungen_.Zeige(QStringLiteral("Die PDF-Datei ") + datei +
+                         QStringLiteral(" wurde nicht geschrieben."));
     // A failure outside the rows goes on to the handler of unexpected errors.
     if (fehler)
         std::rethrow_exception(fehler);
@@ -159,8 +158,8 @@ bool TfrmLogPdf::Schreiben(const scoring::Berichtsauswertung& b) {
             }
         } catch (const platform::Fehler& f) {
             // The writer has abandoned the document: every further row would fail the same way.
-            platform::Meldungen::Instanz().Zeige(QStringLiteral("Fehler ") + f.Text() +
-                                                 QStringLiteral(" I=") + QString::number(i));
+            meldungen_.Zeige(QStringLiteral("Fehler ") + f.Text() + QStringLiteral(" I=") +
+                             QString::number(i));
             return false;
         }
     }

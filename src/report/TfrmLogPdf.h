@@ -4,12 +4,18 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 class QPushButton;
 
 namespace core {
 class Kontest;
 }
+namespace platform {
+class Meldungen;
+class Shell;
+class Uhr;
+} // namespace platform
 namespace report {
 class TPdfBox;
 }
@@ -22,7 +28,9 @@ namespace report {
 class TfrmLogPdf : public QDialog {
     Q_OBJECT
 public:
-    TfrmLogPdf(const core::Kontest& kontest, QWidget* eltern = nullptr);
+    // The clock dates the file; the shell is the writer's, which never opens the file here.
+    TfrmLogPdf(const core::Kontest& kontest, platform::Meldungen& meldungen,
+               const platform::Uhr& uhr, platform::Shell& shell, QWidget* eltern = nullptr);
     ~TfrmLogPdf() override;
 
     // Writes the file anew and tells where it is, or that none was written.
@@ -41,7 +49,8 @@ private:
     void Summen(const scoring::Berichtsauswertung& b);
 
     const core::Kontest& kontest_;
-    TPdfBox* box_ = nullptr;
+    platform::Meldungen& meldungen_;
+    std::unique_ptr<TPdfBox> box_;
 };
 
 } // namespace report

@@ -6,13 +6,14 @@
 #include "platform/Version.h"
 #include "report/Kopfwert.h"
 #include "report/PagePrinter.h"
+#include "report/Seitendruck.h"
+#include "report/Seitenvorschau.h"
 #include "scoring/Berichtsauswertung.h"
 #include "scoring/Multiauswertung.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,8 +52,10 @@ QFrame* Trenner(QWidget* eltern) {
 
 } // namespace
 
-TfrmPrintPreview::TfrmPrintPreview(const core::Kontest& kontest, QWidget* eltern)
-    : QDialog(eltern), kontest_(kontest) {
+TfrmPrintPreview::TfrmPrintPreview(const core::Kontest& kontest, platform::Drucker& drucker,
+                                   const platform::Uhr& uhr, platform::Meldungen& meldungen,
+                                   QWidget* eltern)
+    : QDialog(eltern), kontest_(kontest), meldungen_(meldungen) {
     setObjectName(QStringLiteral("frmPrintPreview"));
     setWindowTitle(QStringLiteral("Druckvorschau Logausdruck"));
     resize(Breite, Hoehe);
@@ -104,24 +107,27 @@ TfrmPrintPreview::TfrmPrintPreview(const core::Kontest& kontest, QWidget* eltern
     ToolbarBtnAktualisieren->hide();
     knoepfe->addStretch();
 
-    PagePrinter1 = new TPagePrinter(this);
+    PagePrinter1 = new TPagePrinter(drucker, uhr, this);
     PagePrinter1->setObjectName(QStringLiteral("PagePrinter1"));
     // The design: Courier New 13 pixels at 96 dpi, no gradient, narrow margins, 80 %.
     PagePrinter1->SetFont(Schrift("Courier New", 10, false));
-    PagePrinter1->SetGradientBackground(false);
     PagePrinter1->SetMarginTop(DesignRand);
     PagePrinter1->SetMarginBottom(DesignRand);
     PagePrinter1->SetMarginLeft(DesignRand);
     PagePrinter1->SetMarginRight(DesignRand);
-    PagePrinter1->SetZoomPercent(80);
-    PagePrinter1->horizontalScrollBar()->setSingleStep(16);
-    PagePrinter1->verticalScrollBar()->setSingleStep(16);
+    Vorschau1 = new TSeitenvorschau(*PagePrinter1, this);
+    Vorschau1->setObjectName(QStringLiteral("Vorschau1"));
+    TVorschauStil stil = Vorschau1->Stil();
+    stil.GradientBackground = false;
+    Vorschau1->SetStil(stil);
+    Vorschau1->SetZoomPercent(80);
+    druck_ = std::make_unique<TSeitendruck>(drucker, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(leiste);
-    layout->addWidget(PagePrinter1, 1);
+    layout->addWidget(Vorschau1, 1);
 }
 
 TfrmPrintPreview::~TfrmPrintPreview() = default;
@@ -136,8 +142,7 @@ void TfrmPrintPreview::ToolbarBtnAktualisierenClick() {
         scoring::BerichtAuswerten(kontest_.Log(), kontest_.Ini(), kontest_.Sonderlisten(),
                                   scoring::EigenerDokRegel::JederOhnePunkte);
     if (b.DistriktskennerUngueltig)
-        platform::Meldungen::Instanz().Zeige(
-            QString::fromUtf8(scoring::UngueltigerDistriktskennerText));
+        meldungen_.Zeige(QString::fromUtf8(scoring::UngueltigerDistriktskennerText));
     if (!b.Druckbar)
         return;
 
@@ -149,7 +154,7 @@ void TfrmPrintPreview::ToolbarBtnAktualisierenClick() {
         Aufzeichnen(b, PagePrinter1->PageCount());
 
     btnPagePrev->setEnabled(false);
-    btnPageNext->setEnabled(PagePrinter1->PageNumber() < PagePrinter1->PageCount());
+    btnPageNext->setEnabled(Vorschau1->PageNumber() < PagePrinter1->PageCount());
     SeitenAnzeigen();
     ZoomAnzeigen();
 }
@@ -256,73 +261,73 @@ void TfrmPrintPreview::Summen(const scoring::Berichtsauswertung& b) {
 }
 
 void TfrmPrintPreview::SeitenAnzeigen() {
-    lblPageNr->setText(QStringLiteral(" %1 von %2 ")
-                           .arg(PagePrinter1->PageNumber())
-                           .arg(PagePrinter1->PageCount()));
+    lblPageNr->setText(
+        QStringLiteral(" %1 von %2 ").arg(Vorschau1->PageNumber()).arg(PagePrinter1->PageCount()));
 }
 
 void TfrmPrintPreview::ZoomAnzeigen() {
-    lblZoomfaktor->setText(QStringLiteral(" %1% ").arg(PagePrinter1->ZoomPercent()));
+    lblZoomfaktor->setText(QStringLiteral(" %1% ").arg(Vorschau1->ZoomPercent()));
 }
 
 // The printer service speaks English inside the engine; the operator reads in German what
 // happened and what to do. The preview stays open either way.
 void TfrmPrintPreview::ToolbarButton1Click() {
-    auto& meldungen = platform::Meldungen::Instanz();
     try {
-        PagePrinter1->Print();
+        druck_->Print(*PagePrinter1);
     } catch (const platform::KeinStandarddrucker&) {
-        meldungen.Warnung(QString::fromUtf8(KeinDruckerText));
+        meldungen_.Warnung(QString::fromUtf8(KeinDruckerText));
     } catch (const platform::DruckAbgelehnt& f) {
         const char* grund = "Der Auftrag konnte nicht an ihn übergeben werden.";
         if (f.Wo() == platform::DruckAbgelehnt::Schritt::Beginn)
             grund = "Der Druck konnte nicht beginnen.";
         else if (f.Wo() == platform::DruckAbgelehnt::Schritt::NeueSeite)
             grund = "Er nahm keine weitere Seite an.";
-        meldungen.Warnung(QString::fromUtf8(AbgelehntText) + QString::fromUtf8(grund));
+        meldungen_.Warnung(QString::fromUtf8(AbgelehntText) + QString::fromUtf8(grund));
     }
 }
 
 void TfrmPrintPreview::btnPagePrevClick() {
     if (PagePrinter1->PageCount() > 1)
-        PagePrinter1->SetPageNumber(PagePrinter1->PageNumber() - 1);
-    btnPagePrev->setEnabled(PagePrinter1->PageNumber() > 1);
-    btnPageNext->setEnabled(PagePrinter1->PageNumber() < PagePrinter1->PageCount());
-    SeitenAnzeigen();
+        Vorschau1->SetPageNumber(Vorschau1->PageNumber() - 1);
+    SeiteGewechselt();
 }
 
 void TfrmPrintPreview::btnPageNextClick() {
-    if (PagePrinter1->PageNumber() < PagePrinter1->PageCount())
-        PagePrinter1->SetPageNumber(PagePrinter1->PageNumber() + 1);
-    btnPagePrev->setEnabled(PagePrinter1->PageNumber() > 1);
-    btnPageNext->setEnabled(PagePrinter1->PageNumber() < PagePrinter1->PageCount());
+    if (Vorschau1->PageNumber() < PagePrinter1->PageCount())
+        Vorschau1->SetPageNumber(Vorschau1->PageNumber() + 1);
+    SeiteGewechselt();
+}
+
+void TfrmPrintPreview::SeiteGewechselt() {
+    btnPagePrev->setEnabled(Vorschau1->PageNumber() > 1);
+    btnPageNext->setEnabled(Vorschau1->PageNumber() < PagePrinter1->PageCount());
     SeitenAnzeigen();
 }
 
 void TfrmPrintPreview::btnZoomOutClick() {
-    const int z = PagePrinter1->ZoomPercent();
+    const int z = Vorschau1->ZoomPercent();
     if (z <= 10)
         return;
     // A fitted zoom such as 14 steps down to the limit, not past it.
-    PagePrinter1->SetZoomPercent(std::max(z - (z < 125 ? 10 : 25), 10));
+    Vorschau1->SetZoomPercent(std::max(z - (z < 125 ? 10 : 25), 10));
     ZoomAnzeigen();
 }
 
 void TfrmPrintPreview::btnZoomInClick() {
-    const int z = PagePrinter1->ZoomPercent();
+    const int z = Vorschau1->ZoomPercent();
     if (z >= 500)
         return;
-    PagePrinter1->SetZoomPercent(std::min(z + (z < 100 ? 10 : 25), 500));
+    Vorschau1->SetZoomPercent(std::min(z + (z < 100 ? 10 : 25), 500));
     ZoomAnzeigen();
 }
 
 void TfrmPrintPreview::btnFitToWidthClick() {
-    PagePrinter1->ZoomToFitWidth();
+    Vorschau1->ZoomToFitWidth();
     ZoomAnzeigen();
 }
 
 void TfrmPrintPreview::btnFitToHeightClick() {
-    PagePrinter1->ZoomToFitHeight();
+    Vorschau1->ZoomToFitHeight();
     ZoomAnzeigen();
 }
 

@@ -1,10 +1,11 @@
 // The printed log: the window "Druckvorschau Logausdruck" lays the log out with the reports'
-// evaluation on the page printer, shows the recorded pages with page navigation and zoom, and
-// prints them on the default printer.
+// evaluation on the page printer, shows the recorded pages in its preview with page navigation
+// and zoom, and prints them on the default printer.
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 class QLabel;
 class QToolButton;
@@ -12,6 +13,11 @@ class QToolButton;
 namespace core {
 class Kontest;
 }
+namespace platform {
+class Drucker;
+class Meldungen;
+class Uhr;
+} // namespace platform
 namespace scoring {
 struct Berichtsauswertung;
 }
@@ -19,6 +25,8 @@ struct Berichtsauswertung;
 namespace report {
 
 class TPagePrinter;
+class TSeitendruck;
+class TSeitenvorschau;
 
 class TfrmPrintPreview : public QDialog {
     Q_OBJECT
@@ -32,7 +40,10 @@ public:
         "Sie die Auswertung als PDF-Datei („Datei“ → „Auswertung in PDF“).";
     static constexpr auto AbgelehntText = "Der Drucker hat den Auftrag abgelehnt: ";
 
-    explicit TfrmPrintPreview(const core::Kontest& kontest, QWidget* eltern = nullptr);
+    // The pages are laid out for the printer and printed on it; the clock dates the footers.
+    TfrmPrintPreview(const core::Kontest& kontest, platform::Drucker& drucker,
+                     const platform::Uhr& uhr, platform::Meldungen& meldungen,
+                     QWidget* eltern = nullptr);
     ~TfrmPrintPreview() override;
 
     // Builds the document anew from the log and the station data; runs whenever the window is
@@ -48,7 +59,8 @@ public:
     void btnFitToHeightClick();
     void btnExitPrintpreviewClick();
 
-    TPagePrinter* PagePrinter1 = nullptr;
+    TPagePrinter* PagePrinter1 = nullptr; // lays the pages out and keeps them
+    TSeitenvorschau* Vorschau1 = nullptr;
     QToolButton* ToolbarButton1 = nullptr;
     QToolButton* btnPagePrev = nullptr;
     QLabel* lblPageNr = nullptr;
@@ -69,10 +81,13 @@ private:
     void Seitenkopf(const QString& baender, int seitenGesamt);
     void Tabellenkopf(const char* zeile);
     void Summen(const scoring::Berichtsauswertung& b);
+    void SeiteGewechselt();
     void SeitenAnzeigen();
     void ZoomAnzeigen();
 
     const core::Kontest& kontest_;
+    platform::Meldungen& meldungen_;
+    std::unique_ptr<TSeitendruck> druck_;
 };
 
 } // namespace report

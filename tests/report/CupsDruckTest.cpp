@@ -3,7 +3,9 @@
 #include "PdfWoerter.h"
 
 #include "platform/Drucker.h"
+#include "platform/Uhr.h"
 #include "report/PagePrinter.h"
+#include "report/Seitendruck.h"
 #include "support/CupsTestDrucker.h"
 #include "support/TestUmgebung.h"
 
@@ -60,7 +62,8 @@ using pdftest::Woerter;
 using pdftest::Wort;
 
 TEST_F(CupsDruckTest, DreiSeitenInZweiKopienWerdenEinAuftrag) {
-    TPagePrinter pp;
+    auto& drucker = platform::Drucker::Instanz();
+    TPagePrinter pp(drucker, platform::Uhr::Instanz());
     pp.SetTitle(QStringLiteral("Tarvex Drucktest"));
     pp.SetMeasureUnit(muMillimeters);
     pp.SetMarginTop(20);
@@ -77,8 +80,10 @@ TEST_F(CupsDruckTest, DreiSeitenInZweiKopienWerdenEinAuftrag) {
     }
     pp.EndDoc();
     ASSERT_EQ(pp.PageCount(), 3);
-    pp.SetCopies(2);
-    ASSERT_TRUE(pp.Print());
+    TSeitendruck druck(drucker);
+    TDruckoptionen zweiKopien;
+    zweiKopien.Copies = 2;
+    ASSERT_TRUE(druck.Print(pp, zweiKopien));
 
     const QStringList auftraege = cups->WarteAuf(1);
     ASSERT_EQ(auftraege.size(), 1) << "no job arrived";

@@ -3,6 +3,8 @@
 #include "SeitendruckerTestHilfe.h"
 #include "platform/Fehler.h"
 #include "report/PrnPrgDlg.h"
+#include "report/Seitendruck.h"
+#include "report/Seitenvorschau.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -47,11 +49,26 @@ protected:
         int wert;
         int maximum;
     };
+
+    TSeitendruck druck{drucker};
+    TDruckoptionen o;
 };
+
+TEST_F(DruckTest, VorgabenUndKeineKopie) {
+    const TDruckoptionen vorgabe;
+    EXPECT_EQ(vorgabe.Copies, 1);
+    EXPECT_TRUE(vorgabe.Collate);
+    EXPECT_TRUE(vorgabe.ShowProgress && vorgabe.ShowCancel);
+    EXPECT_FALSE(vorgabe.AbortOnCancel);
+    DreiSeiten();
+    o.Copies = 0;
+    EXPECT_TRUE(druck.Print(*pp, o));
+    EXPECT_EQ(GedruckteSeiten(), QStringList({"Seite 1", "Seite 2", "Seite 3"}));
+}
 
 TEST_F(DruckTest, ZweiKopienSortiertUndUnsortiert) {
     DreiSeiten();
-    pp->SetCopies(2);
+    o.Copies = 2;
     const struct {
         bool sortiert;
         QStringList seiten;
@@ -74,8 +91,8 @@ TEST_F(DruckTest, ZweiKopienSortiertUndUnsortiert) {
                 staende.push_back(
                     {d->Seitenzeile()->text(), d->Balken()->value(), d->Balken()->maximum()});
         };
-        pp->SetCollate(f.sortiert);
-        EXPECT_TRUE(pp->Print());
+        o.Collate = f.sortiert;
+        EXPECT_TRUE(druck.Print(*pp, o));
         const testsupport::TestAuftrag& a = drucker.auftraege.back();
         EXPECT_EQ(a.titel, QStringLiteral("Aktivitätsabend / DL0XX"));
         EXPECT_EQ(a.kopien, 1); // the copies are made by the page printer, in one job
@@ -103,8 +120,8 @@ TEST_F(DruckTest, FortschrittsfensterTexteUndGroesse) {
     } faelle[] = {{true, "", "Sending Pages To Printer", 133},
                   {false, "Logbuch wird gedruckt", "Logbuch wird gedruckt", 98}};
     for (const auto& f : faelle) {
-        pp->SetShowCancel(f.abbrechbar);
-        pp->SetProgressMessage(f.meldung);
+        o.ShowCancel = f.abbrechbar;
+        o.ProgressMessage = f.meldung;
         bool gesehen = false;
         drucker.nachSeite = [&](int seite) {
             TPPPrnPrgDlg* d = Fortschrittsfenster();
@@ -124,28 +141,28 @@ TEST_F(DruckTest, FortschrittsfensterTexteUndGroesse) {
             // Without the button nothing can cancel, not even Escape.
             d->reject();
         };
-        EXPECT_EQ(pp->Print(), f.abbrechbar ? false : true);
+        EXPECT_EQ(druck.Print(*pp, o), f.abbrechbar ? false : true);
         EXPECT_TRUE(gesehen);
     }
 
-    pp->SetShowProgress(false);
+    o.ShowProgress = false;
     drucker.nachSeite = [](int) { EXPECT_EQ(Fortschrittsfenster(), nullptr); };
-    EXPECT_TRUE(pp->Print());
+    EXPECT_TRUE(druck.Print(*pp, o));
     EXPECT_EQ(drucker.auftraege.back().seiten.size(), 3u);
 }
 
 TEST_F(DruckTest, AbbrechenBeendetOderVerwirftDenAuftrag) {
     DreiSeiten();
-    pp->SetCopies(2);
+    o.Copies = 2;
     for (const bool verwerfen : {false, true}) {
         drucker.kopien = 3;
-        pp->SetAbortOnCancel(verwerfen);
+        o.AbortOnCancel = verwerfen;
         // Cancel is pressed while the third page is begun: it is printed, the fourth is not.
         drucker.nachSeite = [](int seite) {
             if (seite == 2)
                 Fortschrittsfenster()->Abbrechen()->click();
         };
-        EXPECT_FALSE(pp->Print());
+        EXPECT_FALSE(druck.Print(*pp, o));
         const testsupport::TestAuftrag& a = drucker.auftraege.back();
         EXPECT_EQ(a.seiten.size(), 3u);
         EXPECT_EQ(a.beendet, !verwerfen);
@@ -155,13 +172,13 @@ TEST_F(DruckTest, AbbrechenBeendetOderVerwirftDenAuftrag) {
     }
     // The next Print starts afresh.
     drucker.nachSeite = {};
-    EXPECT_TRUE(pp->Print());
+    EXPECT_TRUE(druck.Print(*pp, o));
     EXPECT_EQ(drucker.auftraege.back().seiten.size(), 6u);
 }
 
 TEST_F(DruckTest, TextLandetWoErAufgezeichnetWurde) {
     DreiSeiten();
-    ASSERT_TRUE(pp->Print());
+    ASSERT_TRUE(druck.Print(*pp, o));
     const TextBefehl aufgezeichnet = TextAuf(pp->Page(2), QStringLiteral("Seite 2"));
     const auto& gedruckt = drucker.auftraege.back().seiten[1].texte;
     ASSERT_EQ(gedruckt.size(), 1u);
@@ -172,7 +189,7 @@ TEST_F(DruckTest, TextLandetWoErAufgezeichnetWurde) {
 
     // Pages recorded for 600 dpi go to a printer that now has 1200 at twice the scale.
     drucker.daten->dpiX = drucker.daten->dpiY = 1200;
-    ASSERT_TRUE(pp->Print());
+    ASSERT_TRUE(druck.Print(*pp, o));
     const auto& doppelt = drucker.auftraege.back().seiten[1].texte;
     ASSERT_EQ(doppelt.size(), 1u);
     EXPECT_EQ(doppelt[0].grundlinie, gedruckt[0].grundlinie * 2);
@@ -180,13 +197,13 @@ TEST_F(DruckTest, TextLandetWoErAufgezeichnetWurde) {
 }
 
 TEST_F(DruckTest, DruckenOhneSeitenOderWaehrendDerAufzeichnung) {
-    EXPECT_TRUE(pp->Print());
+    EXPECT_TRUE(druck.Print(*pp, o));
     EXPECT_TRUE(drucker.auftraege.empty());
 
     pp->SetTableFormat(QStringLiteral("<3"));
     pp->BeginDoc();
     pp->WriteLine(QStringLiteral("offen"));
-    EXPECT_TRUE(pp->Print());
+    EXPECT_TRUE(druck.Print(*pp, o));
     EXPECT_FALSE(pp->Printing());
     EXPECT_EQ(GedruckteSeiten(), QStringList({"offen"}));
 }
@@ -196,9 +213,9 @@ TEST_F(DruckTest, KeinZweiterAuftragWaehrendEinerLaeuft) {
     bool zweiter = true;
     drucker.nachSeite = [&](int seite) {
         if (seite == 1)
-            zweiter = pp->Print();
+            zweiter = druck.Print(*pp, o);
     };
-    EXPECT_TRUE(pp->Print());
+    EXPECT_TRUE(druck.Print(*pp, o));
     EXPECT_FALSE(zweiter);
     EXPECT_EQ(drucker.auftraege.size(), 1u);
     EXPECT_EQ(drucker.auftraege.back().seiten.size(), 3u);
@@ -208,16 +225,17 @@ TEST_F(DruckTest, FehlerDesDruckersErreichenDenAufrufer) {
     DreiSeiten();
     drucker.kopien = 2;
     drucker.endeScheitert = true;
-    EXPECT_THROW(pp->Print(), platform::DruckAbgelehnt);
+    EXPECT_THROW(druck.Print(*pp, o), platform::DruckAbgelehnt);
     EXPECT_EQ(drucker.kopien, 2);
     EXPECT_EQ(Fortschrittsfenster(), nullptr);
 
     // The preview keeps working without a printer; printing fails in the printer service.
     drucker.endeScheitert = false;
     drucker.daten.reset();
-    EXPECT_THROW(pp->Print(), platform::KeinStandarddrucker);
+    EXPECT_THROW(druck.Print(*pp, o), platform::KeinStandarddrucker);
     EXPECT_EQ(drucker.kopien, 2);
-    EXPECT_NO_THROW(pp->SetPageNumber(3));
+    TSeitenvorschau vorschau(*pp);
+    EXPECT_NO_THROW(vorschau.SetPageNumber(3));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The printed log through a real CUPS queue: a two-page log, printed, read back from the PDF the
 // queue received.
 #include "core/Kontest.h"
+#include "platform/Drucker.h"
+#include "platform/Uhr.h"
 #include "report/PagePrinter.h"
 #include "report/TfrmPrintPreview.h"
 #include "support/CupsTestDrucker.h"
@@ -35,7 +37,8 @@ TEST(DruckprotokollCups, ZweiSeitenKommenGanzAn) {
         kontest.Speichern({"24.03.2026", "19:05:00", QStringLiteral("QA%1AA%2").arg(i % 10).arg(i),
                            "599", "K32", "599", QStringLiteral("K%1").arg(i, 2, 10, QChar('0')),
                            i < 50 ? "80" : "2", "", "CW"});
-    report::TfrmPrintPreview fenster(kontest);
+    report::TfrmPrintPreview fenster(kontest, platform::Drucker::Instanz(),
+                                     platform::Uhr::Instanz(), meldungen);
     fenster.ToolbarBtnAktualisierenClick();
     ASSERT_EQ(fenster.PagePrinter1->PageCount(), 2);
     fenster.ToolbarButton1Click();

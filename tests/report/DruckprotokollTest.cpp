@@ -5,6 +5,7 @@
 
 #include "core/Kontest.h"
 #include "crash/TarvexAnwendung.h"
+#include "report/Seitenvorschau.h"
 #include "report/TfrmPrintPreview.h"
 
 #include <QLabel>
@@ -23,22 +24,18 @@ struct Umgebung {
     TestWelt welt;
     MeldungsRekorder meldungen;
     TestDrucker drucker;
+    const platform::Uhr uhr;
     core::Kontest kontest{nullptr};
     std::unique_ptr<TfrmPrintPreview> fenster;
 
     Umgebung() {
-        platform::Drucker::SetzeInstanz(&drucker);
         core::IniRecord station = kontest.Ini();
         station.Kontestbezeichnung = QStringLiteral("RLP Aktivitätsabend");
         station.Stationscall = QStringLiteral("DA0XYZ");
         station.FDmanagerDOK = QStringLiteral("K32");
         station.FDmanagerName = QStringLiteral("Erna Beispiel");
         kontest.StationsangabenAendern(station);
-        fenster = std::make_unique<TfrmPrintPreview>(kontest);
-    }
-    ~Umgebung() {
-        fenster.reset();
-        platform::Drucker::SetzeInstanz(nullptr);
+        fenster = std::make_unique<TfrmPrintPreview>(kontest, drucker, uhr, meldungen);
     }
     void Qso(const QString& call, const QString& dok, const QString& band = "80",
              const QString& mode = "SSB") {
@@ -56,6 +53,7 @@ struct Umgebung {
                 QStringLiteral("K%1").arg(i % 100, 2, 10, QLatin1Char('0')), "80", mode);
     }
     TPagePrinter& pp() const { return *fenster->PagePrinter1; }
+    TSeitenvorschau& vorschau() const { return *fenster->Vorschau1; }
     QStringList Texte(int seite) const { return pp().Page(seite).Texte(); }
     // The text drawn right after `label` on the page (the totals are drawn label, value).
     QString Nach(int seite, const QString& label) const {
@@ -85,8 +83,8 @@ TEST(Druckprotokoll, FensterWieEntworfen) {
     EXPECT_EQ(u.fenster->lblZoomfaktor->toolTip(), "Anzeigegröße");
     EXPECT_EQ(u.fenster->lblZoomfaktor->text(), " 80% ");
     EXPECT_EQ(u.fenster->lblPageNr->text(), " 1 ");
-    EXPECT_EQ(u.pp().ZoomPercent(), 80);
-    EXPECT_FALSE(u.pp().GradientBackground());
+    EXPECT_EQ(u.vorschau().ZoomPercent(), 80);
+    EXPECT_FALSE(u.vorschau().Stil().GradientBackground);
     EXPECT_EQ(u.pp().Font().Name, "Courier New");
 }
 
@@ -271,7 +269,7 @@ TEST(Druckprotokoll, KnoepfeDerVorschau) {
         EXPECT_FALSE(u.fenster->btnPageNext->isEnabled());
         EXPECT_TRUE(u.fenster->btnPagePrev->isEnabled());
         u.fenster->btnPageNext->click();
-        EXPECT_EQ(u.pp().PageNumber(), 3);
+        EXPECT_EQ(u.vorschau().PageNumber(), 3);
         u.fenster->btnPagePrev->click();
         EXPECT_EQ(u.fenster->lblPageNr->text(), " 2 von 3 ");
     }
@@ -283,13 +281,14 @@ TEST(Druckprotokoll, KnoepfeDerVorschau) {
                 {80, true, 90},  {100, true, 125}, {490, true, 500}, {500, true, 500},
                 {84, true, 94},  {84, false, 74},  {14, false, 10}};
     for (const auto& z : zoom) {
-        u.pp().SetZoomPercent(z.von);
+        u.vorschau().SetZoomPercent(z.von);
         (z.hinein ? u.fenster->btnZoomIn : u.fenster->btnZoomOut)->click();
-        EXPECT_EQ(u.pp().ZoomPercent(), z.nach) << z.von << (z.hinein ? " +" : " -");
+        EXPECT_EQ(u.vorschau().ZoomPercent(), z.nach) << z.von << (z.hinein ? " +" : " -");
         EXPECT_EQ(u.fenster->lblZoomfaktor->text(), QStringLiteral(" %1% ").arg(z.nach));
     }
     u.fenster->btnFitToWidth->click();
-    EXPECT_EQ(u.fenster->lblZoomfaktor->text(), QStringLiteral(" %1% ").arg(u.pp().ZoomPercent()));
+    EXPECT_EQ(u.fenster->lblZoomfaktor->text(),
+              QStringLiteral(" %1% ").arg(u.vorschau().ZoomPercent()));
 }
 
 // Without a printer, or with one that refuses the job, the operator reads in German what to do;

@@ -34,8 +34,9 @@ struct Umgebung {
     TestWelt welt;
     MeldungsRekorder meldungen;
     pdftest::Uhrzeit uhr;
+    testsupport::ShellRekorder shell;
     core::Kontest kontest{nullptr};
-    report::TfrmLogPdf fenster{kontest};
+    report::TfrmLogPdf fenster{kontest, meldungen, uhr.uhr, shell};
 
     Umgebung() {
         core::IniRecord station = kontest.Ini();

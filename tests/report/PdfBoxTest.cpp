@@ -1,6 +1,7 @@
 // The document side of the PDF writer: the objects and their order, the cross-reference table
 // and trailer, the properties, fonts, and what a failure leaves behind.
 #include "PdfTestHilfe.h"
+#include "support/AbbrechendeGeraete.h"
 
 #include "report/PdfMetriken.h"
 
@@ -31,9 +32,8 @@ void SchreibeEinText(TPdfBox& box, const QString& pfad) {
 } // namespace
 
 TEST(PdfBox, EinTextDokumentObjekteXrefUndTrailer) {
-    Uhrzeit uhrzeit;
     const QString pfad = testsupport::AusgabePfad(QStringLiteral("pdf-ein-text.pdf"));
-    TPdfBox box;
+    TestBox box;
     SchreibeEinText(box, pfad);
     const QByteArray pdf = Lies(pfad);
 
@@ -54,7 +54,7 @@ TEST(PdfBox, EinTextDokumentObjekteXrefUndTrailer) {
 
     const qsizetype xref = pdf.lastIndexOf("\nxref\n") + 1;
     const QByteArray kennung =
-        TPdfBox::Dokumentkennung(uhrzeit.uhr.jetzt, QFileInfo(pfad).absoluteFilePath()).toLatin1();
+        TPdfBox::Dokumentkennung(box.uhr.jetzt, QFileInfo(pfad).absoluteFilePath()).toLatin1();
     const QByteArray schluss = "trailer\n<<\n/Size 11\n/Root 10 0 R\n/Info 1 0 R\n/ID[(" + kennung +
                                ")(" + kennung + ")]\n>>\nstartxref\n" + QByteArray::number(xref) +
                                "\n%%EOF\n";
@@ -83,9 +83,8 @@ TEST(PdfBox, Dokumentkennung) {
 }
 
 TEST(PdfBox, InformationUndSeiteNachDenEigenschaften) {
-    Uhrzeit uhrzeit;
     const QString pfad = testsupport::AusgabePfad(QStringLiteral("pdf-info.pdf"));
-    TPdfBox box;
+    TestBox box;
     box.SetFileName(pfad);
     box.SetAuthor(QStringLiteral("DL1ABC"));
     box.SetKeywords(QStringLiteral("Öl"));
@@ -110,7 +109,7 @@ TEST(PdfBox, InformationUndSeiteNachDenEigenschaften) {
 }
 
 TEST(PdfBox, SeitengroesseEinheitUndAusrichtung) {
-    TPdfBox box;
+    TestBox box;
     EXPECT_EQ(box.PaperSizeName(), "A4");
     EXPECT_EQ(box.PageWidth(), 2100);
     box.SetPaperSizeName(QStringLiteral("LETTER"));
@@ -157,7 +156,7 @@ TEST(PdfBox, EigenschaftenBeiOffenemDokumentVerweigert) {
          [](TPdfBox& b) { b.SetPaperSizeName(QStringLiteral("A4")); }},
     };
     for (const auto& f : faelle) {
-        TPdfBox box;
+        TestBox box;
         int abgebrochen = 0;
         box.OnAbort = [&] { ++abgebrochen; };
         box.BeginDoc();
@@ -168,7 +167,7 @@ TEST(PdfBox, EigenschaftenBeiOffenemDokumentVerweigert) {
         EXPECT_FALSE(box.Printing());
         EXPECT_FALSE(welt.Existiert(QStringLiteral("File.pdf"))) << f.meldung;
     }
-    TPdfBox box;
+    TestBox box;
     box.SetTitle(QStringLiteral("frei"));
     EXPECT_EQ(box.Title(), "frei");
 }
@@ -176,7 +175,7 @@ TEST(PdfBox, EigenschaftenBeiOffenemDokumentVerweigert) {
 TEST(PdfBox, DateinameLeerOderOhneVerzeichnisImProgrammverzeichnis) {
     testsupport::TestWelt welt;
     for (const QString& name : {QString(), QStringLiteral("Auswertung.pdf")}) {
-        TPdfBox box;
+        TestBox box;
         box.SetFileName(name);
         box.BeginDoc();
         box.EndDoc();
@@ -193,7 +192,7 @@ TEST(PdfBox, DateinameLeerOderOhneVerzeichnisImProgrammverzeichnis) {
 TEST(PdfBox, FehlerBeimBeginnen) {
     testsupport::TestWelt welt;
     {
-        TPdfBox box;
+        TestBox box;
         box.SetPageHeight(0);
         EXPECT_EQ(Fehlertext([&] { box.BeginDoc(); }), "Invalid property value: PageHeight");
         box.SetPageHeight(100);
@@ -204,7 +203,7 @@ TEST(PdfBox, FehlerBeimBeginnen) {
     }
     {
         const QString fehlt = welt.Pfad(QStringLiteral("gibt-es-nicht/x.pdf"));
-        TPdfBox box;
+        TestBox box;
         box.SetFileName(fehlt);
         EXPECT_EQ(Fehlertext([&] { box.BeginDoc(); }), "Can't open file: " + fehlt);
         EXPECT_FALSE(box.Printing());
@@ -215,14 +214,14 @@ TEST(PdfBox, FehlerBeimBeginnen) {
     {
         // A directory in the target's place cannot be replaced.
         QDir(welt.Pfad({})).mkdir(QStringLiteral("Ordner.pdf"));
-        TPdfBox box;
+        TestBox box;
         box.SetFileName(welt.Pfad(QStringLiteral("Ordner.pdf")));
         EXPECT_EQ(Fehlertext([&] { box.BeginDoc(); }),
                   "File locked: " + welt.Pfad(QStringLiteral("Ordner.pdf")));
         EXPECT_TRUE(QFileInfo(welt.Pfad(QStringLiteral("Ordner.pdf"))).isDir());
     }
     {
-        TPdfBox box;
+        TestBox box;
         int abgebrochen = 0;
         box.OnAbort = [&] { ++abgebrochen; };
         box.BeginDoc();
@@ -236,7 +235,7 @@ TEST(PdfBox, AlteDateiGehtBeimBeginnUndNurEineFertigeKommtNach) {
     testsupport::TestWelt welt;
     welt.Schreibe(QStringLiteral("File.pdf"), "alt");
     {
-        TPdfBox box;
+        TestBox box;
         box.BeginDoc();
         box.Canvas().TextOut(10, 10, QStringLiteral("neu"));
         EXPECT_FALSE(welt.Existiert(QStringLiteral("File.pdf"))) << "the old evaluation is gone";
@@ -247,53 +246,57 @@ TEST(PdfBox, AlteDateiGehtBeimBeginnUndNurEineFertigeKommtNach) {
         EXPECT_TRUE(DateienIn(welt.Pfad({})).isEmpty());
     }
     {
-        TPdfBox box;
+        TestBox box;
         box.BeginDoc();
         box.EndDoc();
         EXPECT_TRUE(welt.Lies(QStringLiteral("File.pdf")).startsWith("%PDF-1.3"));
     }
     {
         // A box destroyed with its document open leaves nothing either.
-        TPdfBox box;
+        TestBox box;
         box.SetFileName(QStringLiteral("offen.pdf"));
         box.BeginDoc();
     }
     EXPECT_EQ(DateienIn(welt.Pfad({})), QStringList{QStringLiteral("File.pdf")});
 }
 
+// A file size limit stands in for a full disk: it is reached while pages are written, or only
+// when the last bytes, still in the file's buffer, go to the disk at the end.
 TEST(PdfBox, SchreibfehlerVerwirftDieDatei) {
-    testsupport::TestWelt welt;
-    // A file size limit stands in for a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit alt{};
-    getrlimit(RLIMIT_FSIZE, &alt);
-    rlimit klein = alt;
-    klein.rlim_cur = 20000;
-    setrlimit(RLIMIT_FSIZE, &klein);
-    TPdfBox box;
-    QString fehler;
-    try {
-        box.BeginDoc();
-        for (int seite = 0; seite < 20; ++seite) {
-            for (int y = 0; y < 2900; y += 50)
-                box.Canvas().TextOut(100, y, QStringLiteral("Zeile mit etwas Text darin"));
-            box.NewPage();
+    const struct {
+        const char* name;
+        rlim_t grenze;
+        int seiten;
+    } faelle[] = {{"between the pages", 20000, 20}, {"at the end", 500, 1}};
+    for (const auto& f : faelle) {
+        testsupport::TestWelt welt;
+        TestBox box;
+        QString fehler;
+        {
+            const testsupport::DateiGrenze grenze(f.grenze);
+            try {
+                box.BeginDoc();
+                for (int seite = 0; seite < f.seiten; ++seite) {
+                    if (seite > 0)
+                        box.NewPage();
+                    for (int y = 0; y < 2900; y += 50)
+                        box.Canvas().TextOut(100, y, QStringLiteral("Zeile mit etwas Text darin"));
+                }
+                box.EndDoc();
+            } catch (const PdfFehler& e) {
+                fehler = e.Text();
+            }
         }
-        box.EndDoc();
-    } catch (const PdfFehler& f) {
-        fehler = f.Text();
+        EXPECT_EQ(fehler, "File write error, or disk full") << f.name;
+        EXPECT_FALSE(box.Printing()) << f.name;
+        EXPECT_TRUE(DateienIn(welt.Pfad({})).isEmpty())
+            << f.name << ": " << DateienIn(welt.Pfad({})).join(' ').toStdString();
     }
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, SIG_DFL);
-    EXPECT_EQ(fehler, "File write error, or disk full");
-    EXPECT_FALSE(box.Printing());
-    EXPECT_TRUE(DateienIn(welt.Pfad({})).isEmpty())
-        << DateienIn(welt.Pfad({})).join(' ').toStdString();
 }
 
 TEST(PdfBox, EreignisseUndSeitenzahl) {
     testsupport::TestWelt welt;
-    TPdfBox box;
+    TestBox box;
     QStringList ereignisse;
     box.OnStart = [&] { ereignisse << QStringLiteral("Start %1").arg(box.PageNumber()); };
     box.OnNewPage = [&] { ereignisse << QStringLiteral("Seite %1").arg(box.PageNumber()); };
@@ -313,7 +316,7 @@ TEST(PdfBox, EreignisseUndSeitenzahl) {
 
 TEST(PdfBox, NachAbbruchTutZeichnenNichtsGridsPruefenWeiter) {
     testsupport::TestWelt welt;
-    TPdfBox box;
+    TestBox box;
     TPdfCanvas& c = box.Canvas();
     // Before any document, drawing, measuring and the grids are misuse.
     for (const auto& aufruf : std::vector<std::function<void()>>{
@@ -365,7 +368,7 @@ TEST(PdfBox, NachAbbruchTutZeichnenNichtsGridsPruefenWeiter) {
 
 TEST(PdfBox, ZeichenzustandBleibtUeberSeitenUndDokumentbeginn) {
     testsupport::TestWelt welt;
-    TPdfBox box;
+    TestBox box;
     box.Canvas().Font().Name = QStringLiteral("Courier New");
     box.BeginDoc();
     EXPECT_EQ(box.Canvas().Font().Name, "Courier New");
@@ -378,9 +381,8 @@ TEST(PdfBox, ZeichenzustandBleibtUeberSeitenUndDokumentbeginn) {
 }
 
 TEST(PdfBox, SchriftenEinmalJeNameStilUndZeichensatz) {
-    Uhrzeit uhrzeit;
     const QString pfad = testsupport::AusgabePfad(QStringLiteral("pdf-schriften.pdf"));
-    TPdfBox box;
+    TestBox box;
     box.SetFileName(pfad);
     box.BeginDoc();
     TPdfCanvas& c = box.Canvas();
@@ -450,7 +452,7 @@ TEST(PdfBox, BreitenSechzehnJeZeileAuchBeiAngebrochenerLetzterZeile) {
                             200,      0,     -100,  50, 250, 50,      SchriftFamilie::Script};
     RegistriereSchriftMetrik(schmal);
     const QString pfad = testsupport::AusgabePfad(QStringLiteral("pdf-breiten.pdf"));
-    TPdfBox box;
+    TestBox box;
     box.SetFileName(pfad);
     box.BeginDoc();
     box.Canvas().Font().Name = QStringLiteral("Schmal");
@@ -487,7 +489,7 @@ TEST(PdfBox, SchriftOhneMetrikOderZeichensatzVerweigert) {
     } faelle[] = {{"Comic Sans MS", DEFAULT_CHARSET, "This font is not TrueType: Comic Sans MS"},
                   {"Arial", OEM_CHARSET, "Font character set not supported: Arial"}};
     for (const auto& f : faelle) {
-        TPdfBox box;
+        TestBox box;
         box.BeginDoc();
         box.Canvas().Font().Name = QString::fromLatin1(f.name);
         box.Canvas().Font().Charset = f.zeichensatz;
@@ -498,8 +500,7 @@ TEST(PdfBox, SchriftOhneMetrikOderZeichensatzVerweigert) {
 
 TEST(PdfBox, WantShowOeffnetDieFertigeDatei) {
     testsupport::TestWelt welt;
-    testsupport::ShellRekorder shell;
-    TPdfBox box;
+    TestBox box;
     box.SetWantShow(true);
     box.OnEnd = [&] { QFile::remove(welt.Pfad(QStringLiteral("File.pdf"))); };
     EXPECT_EQ(Fehlertext([&] {
@@ -507,16 +508,16 @@ TEST(PdfBox, WantShowOeffnetDieFertigeDatei) {
                   box.EndDoc();
               }),
               "File not found: " + welt.Pfad(QStringLiteral("File.pdf")));
-    EXPECT_TRUE(shell.dateien.isEmpty());
+    EXPECT_TRUE(box.shell.dateien.isEmpty());
     box.OnEnd = nullptr;
     box.BeginDoc();
     box.EndDoc();
-    EXPECT_EQ(shell.dateien, QStringList{welt.Pfad(QStringLiteral("File.pdf"))});
+    EXPECT_EQ(box.shell.dateien, QStringList{welt.Pfad(QStringLiteral("File.pdf"))});
 }
 
 TEST(PdfBox, NeueSeiteLaesstWartendeEreignisseDurch) {
     testsupport::TestWelt welt;
-    TPdfBox box;
+    TestBox box;
     box.BeginDoc();
     int gelaufen = 0;
     QObject empfaenger;

@@ -13,7 +13,7 @@ namespace {
 QList<QByteArray> Zeichne(const QString& name, const std::function<void(TPdfCanvas&)>& zeichnen,
                           TLengthUnit einheit = luTenth) {
     const QString pfad = testsupport::AusgabePfad(name);
-    TPdfBox box;
+    TestBox box;
     box.SetFileName(pfad);
     box.SetLengthUnit(einheit);
     box.BeginDoc();
@@ -155,7 +155,7 @@ TEST(PdfCanvas, TextbreiteUndTexthoehe) {
         {luPoint, "Courier New", true, -10, "Straße", 36, 11}, // a negative size counts as its size
     };
     for (const auto& f : faelle) {
-        TPdfBox box;
+        TestBox box;
         box.SetLengthUnit(f.einheit);
         box.BeginDoc();
         TPdfCanvas& c = box.Canvas();
@@ -299,7 +299,7 @@ TEST(PdfGrid, FehlerVerwerfenDasDokument) {
          "Invalid cell: G(-1,0)"},
     };
     for (const auto& f : faelle) {
-        TPdfBox box;
+        TestBox box;
         box.SetFileName(QStringLiteral("Grid.pdf"));
         box.BeginDoc();
         TPdfCanvas& c = box.Canvas();
@@ -367,7 +367,7 @@ TEST(PdfGrid, UmbruchInDerZelle) {
 
 TEST(PdfGrid, NeueSeiteLeertDieZeilen) {
     testsupport::TestWelt welt;
-    TPdfBox box;
+    TestBox box;
     box.BeginDoc();
     TPdfCanvas& c = box.Canvas();
     DefiniereTabelle(c, QStringLiteral("G"));
@@ -382,9 +382,8 @@ TEST(PdfGrid, NeueSeiteLeertDieZeilen) {
 TEST(PdfCanvas, GemischtesDokumentBleibtByteFuerByte) {
     // Every drawing path once or more on two pages; the fixture holds the bytes the writer has
     // always written for it, so work on the writer's speed cannot change its output unnoticed.
-    Uhrzeit uhrzeit;
     const QString pfad = testsupport::AusgabePfad(QStringLiteral("pdf-gemischt.pdf"));
-    TPdfBox box;
+    TestBox box;
     box.SetFileName(pfad);
     box.SetTitle(QStringLiteral("Gemischt (1)"));
     box.BeginDoc();

@@ -97,9 +97,8 @@ void SchreibeTabelle(TPdfBox& box) {
 } // namespace
 
 TEST(PdfLeser, DreiseitigeTabelleGeprueftGelesenGerendert) {
-    Uhrzeit uhrzeit;
     const QString pfad = testsupport::AusgabePfad(QStringLiteral("pdf-tabelle.pdf"));
-    TPdfBox box;
+    TestBox box;
     box.SetFileName(pfad);
     box.SetTitle(QStringLiteral("Aktivitätsabend / DL1ABC (Ver:1.0.0.0)"));
     box.SetAuthor(QStringLiteral("Tarvex"));
@@ -179,9 +178,8 @@ TEST(PdfLeser, DreiseitigeTabelleGeprueftGelesenGerendert) {
 }
 
 TEST(PdfLeser, SonderzeichenUndSchriftenKommenZurueck) {
-    Uhrzeit uhrzeit;
     const QString pfad = testsupport::AusgabePfad(QStringLiteral("pdf-zeichen.pdf"));
-    TPdfBox box;
+    TestBox box;
     box.SetFileName(pfad);
     box.SetLengthUnit(luPoint);
     box.SetPaperSizeName(QStringLiteral("letter"));

@@ -126,7 +126,17 @@ struct Uhrzeit {
     testsupport::FesteUhr uhr{Testzeit()};
 };
 
-// The file at pfad, written under Uhrzeit, is byte for byte the fixture of that name. Only the
+// The writer on the test's seams: a clock that stands still at Testzeit and a shell that records
+// the files it is asked to open.
+struct TestNaehte {
+    testsupport::FesteUhr uhr{Testzeit()};
+    testsupport::ShellRekorder shell;
+};
+struct TestBox : TestNaehte, report::TPdfBox {
+    TestBox() : TPdfBox(uhr, shell) {}
+};
+
+// The file at pfad, written at Testzeit, is byte for byte the fixture of that name. Only the
 // document identifier differs, as it holds letters of the path: the fixture has "KENNUNG".
 inline void GleichDerVorlage(const QString& pfad, const QString& vorlage) {
     const QByteArray kennung =

@@ -33,21 +33,11 @@ TEST_F(SeitendruckerTest, VorgabenEinesNeuenSeitendruckers) {
     EXPECT_EQ(pp->PageBorders(), 0u);
     EXPECT_EQ(pp->Orientation(), poPortrait);
     EXPECT_FALSE(pp->PrintToFile());
-    EXPECT_EQ(pp->Copies(), 1);
-    EXPECT_TRUE(pp->Collate());
-    EXPECT_TRUE(pp->ShowProgress() && pp->ShowCancel());
-    EXPECT_FALSE(pp->AbortOnCancel());
-    EXPECT_EQ(pp->ZoomPercent(), 25);
-    EXPECT_EQ(pp->ZoomLocation(), zlTopLeft);
-    EXPECT_EQ(pp->ShadowOffset(), 5);
-    EXPECT_TRUE(pp->ShowMargins() && pp->GradientBackground());
     EXPECT_EQ(pp->PageNumber(), 0);
     EXPECT_EQ(pp->PageCount(), 0);
     EXPECT_EQ(pp->LineHeight(), 83);
     pp->SetTitle(QStringLiteral("DOK-Abend / DL0XX"));
     EXPECT_EQ(pp->Title(), QStringLiteral("DOK-Abend / DL0XX"));
-    pp->SetCopies(0);
-    EXPECT_EQ(pp->Copies(), 1);
 }
 
 TEST_F(SeitendruckerTest, OhneDruckerEinA4BlattBei300Dpi) {
@@ -479,6 +469,66 @@ TEST_F(SeitendruckerTest, KopfMitEigenerSchriftUndSeitenrahmen) {
                                     QLine(350, 350, 350, 6466), QLine(4410, 350, 4410, 6466)}));
 }
 
+// The header is written in its own format, font and line height and without the grid, and the
+// table's settings are as they were afterwards, also when the header wraps.
+TEST_F(SeitendruckerTest, KopfLaesstDieTabelleWieSieWar) {
+    ZollRaender();
+    TPrnFont arial;
+    arial.Name = QStringLiteral("Arial");
+    arial.Size = 12; // 100 pixels at 600 dpi
+    pp->SetAutoHeaderFont(false);
+    pp->SetHeaderFont(arial);
+    pp->SetHeader(QStringLiteral("Kopf Zeile"));
+    // Six characters of 60 pixels fit; the line breaks after the blank of "Kopf ".
+    pp->SetHeaderFormat(QStringLiteral("<") + Px(400));
+    pp->SetTableFormat(QStringLiteral("<2"));
+    pp->SetTableGrid(true);
+    int zeilen = 0;
+    pp->OnNewLine = [&] { ++zeilen; };
+    pp->BeginDoc();
+    EXPECT_EQ(zeilen, 2) << "the header's continuation line and the page start";
+    EXPECT_EQ(pp->TableFormat(), QStringLiteral("<2"));
+    EXPECT_TRUE(pp->TableGrid());
+    EXPECT_EQ(pp->Font(), TPrnFont());
+    EXPECT_EQ(pp->HeaderFont(), arial);
+    EXPECT_FALSE(pp->AutoHeaderFont());
+    EXPECT_TRUE(pp->AutoFooterFont());
+    EXPECT_EQ(pp->LineHeight(), 83);
+    EXPECT_EQ(pp->LineNumber(), 0);
+    EXPECT_EQ(pp->Canvas().Font(), TPrnFont());
+    pp->WriteLine(QStringLiteral("Tabelle"));
+    pp->EndDoc();
+
+    const TSeitenBild& s = pp->Page(1);
+    const int kopf = 500 + (600 - 100) / 2 - 600;
+    EXPECT_EQ(TextAuf(s, QStringLiteral("Kopf ")).oben, QPoint(512, kopf));
+    EXPECT_EQ(TextAuf(s, QStringLiteral("Zeile")).oben, QPoint(512, kopf + 100));
+    EXPECT_EQ(TextAuf(s, QStringLiteral("Zeile")).font.family(), QStringLiteral("Arial"));
+    EXPECT_EQ(TextAuf(s, QStringLiteral("Tabelle")).oben, QPoint(512, 500));
+    EXPECT_EQ(TextAuf(s, QStringLiteral("Tabelle")).font.pixelSize(), 83);
+    // Only the table's cell has a box: top, two sides and bottom.
+    EXPECT_EQ(LinienAuf(s).size(), 4u);
+    for (const auto& l : LinienAuf(s))
+        EXPECT_GE(l.punkte[0].y(), 500);
+}
+
+// The date and time in headers and footers are the clock's: the friendly header's when it is
+// converted (again at BeginDoc), a footer's macros when its page begins.
+TEST_F(SeitendruckerTest, DatumUndZeitVonDerUhr) {
+    pp->SetFriendlyHeader(QStringLiteral("&d &t"));
+    EXPECT_EQ(pp->Header(), QStringLiteral("24.03.2016 19:05"));
+    pp->SetFooter(QStringLiteral("Ausdruck vom {$DATE} {$TIME} Seite {$PAGE}"));
+    pp->SetFooterFormat(QStringLiteral("<7"));
+    uhr.jetzt = uhr.jetzt.addSecs(61);
+    pp->BeginDoc();
+    uhr.jetzt = uhr.jetzt.addSecs(60);
+    pp->NewPage();
+    pp->EndDoc();
+    TextAuf(pp->Page(1), QStringLiteral("24.03.2016 19:06"));
+    TextAuf(pp->Page(1), QStringLiteral("Ausdruck vom 24.03.2016 19:06:01 Seite 1"));
+    TextAuf(pp->Page(2), QStringLiteral("Ausdruck vom 24.03.2016 19:07:01 Seite 2"));
+}
+
 TEST_F(SeitendruckerTest, ZeilenabstandUndDurchschuss) {
     drucker.externerDurchschuss = 5;
     NeuerSeitendrucker();
@@ -558,8 +608,6 @@ TEST_F(SeitendruckerTest, QuerformatTauschtDasBlatt) {
 }
 
 TEST_F(SeitendruckerTest, SeitennummerUndDokumentgrenzen) {
-    pp->SetPageNumber(5);
-    EXPECT_EQ(pp->PageNumber(), 0);
     for (auto ausserhalb : std::initializer_list<std::function<void()>>{
              [&] { pp->WriteLine(QStringLiteral("x")); }, [&] { pp->NewLine(); },
              [&] { pp->NewPage(); }, [&] { pp->EndDoc(); }})
@@ -573,17 +621,8 @@ TEST_F(SeitendruckerTest, SeitennummerUndDokumentgrenzen) {
     pp->EndDoc();
     EXPECT_EQ(pp->PageNumber(), 1);
     EXPECT_EQ(pp->PageCount(), 3);
-    for (const int falsch : {0, 4, -1}) {
-        try {
-            pp->SetPageNumber(falsch);
-            ADD_FAILURE() << falsch;
-        } catch (const EPagePrinter& e) {
-            EXPECT_EQ(e.Text(), QStringLiteral("PageNumber must be between 1 and 3"));
-        }
-        EXPECT_EQ(pp->PageNumber(), 1);
-    }
-    pp->SetPageNumber(3);
-    EXPECT_EQ(pp->PageNumber(), 3);
+    EXPECT_THROW(pp->Page(0), EPagePrinter);
+    EXPECT_THROW(pp->Page(4), EPagePrinter);
 
     // A new document throws the old pages away.
     pp->BeginDoc();

@@ -1,5 +1,6 @@
 // What the page printer tests share: a page printer on a 600 dpi test printer (A4, a border of
-// 100 pixels, a monospaced font 0.6 of its pixel size wide) and readers of the recorded pages.
+// 100 pixels, a monospaced font 0.6 of its pixel size wide) and a clock that stands still, and
+// readers of the recorded pages.
 #pragma once
 
 #include "report/PagePrinter.h"
@@ -42,10 +43,10 @@ inline TextBefehl TextAuf(const TSeitenBild& seite, const QString& text) {
 
 class SeitendruckerTest : public ::testing::Test {
 protected:
-    SeitendruckerTest() { pp = std::make_unique<TPagePrinter>(); }
+    SeitendruckerTest() { NeuerSeitendrucker(); }
 
     // A fresh page printer after the test printer was changed.
-    void NeuerSeitendrucker() { pp = std::make_unique<TPagePrinter>(); }
+    void NeuerSeitendrucker() { pp = std::make_unique<TPagePrinter>(drucker, uhr); }
 
     // Margins of one inch all round: TopPx 500, usable height 5816, usable width 3760.
     void ZollRaender() {
@@ -59,6 +60,7 @@ protected:
     static int Zeichen(int n) { return int(std::lround(n * 0.6 * 83)); }
 
     testsupport::TestDrucker drucker;
+    testsupport::FesteUhr uhr{QDateTime(QDate(2016, 3, 24), QTime(19, 5, 0))};
     std::unique_ptr<TPagePrinter> pp;
 };
 

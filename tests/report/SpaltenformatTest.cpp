@@ -58,11 +58,13 @@ TEST(Spaltenformat, LiestAusrichtungUndBreite) {
 TEST(Spaltenformat, MakrosWerdenInIhrerReihenfolgeErsetzt) {
     testsupport::FesteUhr uhr(QDateTime(QDate(2016, 3, 24), QTime(19, 5, 0)));
     const Makrowerte w{7, 3, QStringLiteral("DOK-Abend {$PAGE}")};
-    EXPECT_EQ(ErsetzeMakros(QStringLiteral("Z{$LINE} S{$PAGE}/{$PAGE} {$DATE} {$TIME}"), w),
+    EXPECT_EQ(ErsetzeMakros(QStringLiteral("Z{$LINE} S{$PAGE}/{$PAGE} {$DATE} {$TIME}"), w, uhr),
               QStringLiteral("Z7 S3/3 24.03.2016 19:05:00"));
     // The title comes last, so a macro inside it stays as it is.
-    EXPECT_EQ(ErsetzeMakros(QStringLiteral("{$TITLE}"), w), QStringLiteral("DOK-Abend {$PAGE}"));
-    EXPECT_EQ(ErsetzeMakros(QStringLiteral("{$page} {$PAGE"), w), QStringLiteral("{$page} {$PAGE"));
+    EXPECT_EQ(ErsetzeMakros(QStringLiteral("{$TITLE}"), w, uhr),
+              QStringLiteral("DOK-Abend {$PAGE}"));
+    EXPECT_EQ(ErsetzeMakros(QStringLiteral("{$page} {$PAGE"), w, uhr),
+              QStringLiteral("{$page} {$PAGE"));
 }
 
 struct Freundlich {

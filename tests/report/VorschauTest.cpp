@@ -1,11 +1,13 @@
-// The page printer as a preview: zoom to fit, page size on the screen, scroll ranges, where the
-// view scrolls to, and what a painted page looks like.
+// The preview of the recorded pages: zoom to fit, page size on the screen, scroll ranges, where
+// the view scrolls to, page navigation, and what a painted page looks like.
 #include "SeitendruckerTestHilfe.h"
+#include "report/Seitenvorschau.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 namespace seitendrucker_test {
 namespace {
@@ -20,50 +22,104 @@ public:
 
 class VorschauTest : public SeitendruckerTest {
 protected:
+    // A preview of the page printer pp, shown.
     void Einrichten(int breite, int hoehe) {
-        pp->setFrameShape(QFrame::NoFrame);
-        pp->setStyle(&stil);
-        pp->resize(breite, hoehe);
-        pp->show();
+        v = std::make_unique<TSeitenvorschau>(*pp);
+        v->setFrameShape(QFrame::NoFrame);
+        v->setStyle(&stil);
+        v->resize(breite, hoehe);
+        v->show();
         QCoreApplication::sendPostedEvents();
-        ASSERT_EQ(pp->logicalDpiX(), 96);
-        ASSERT_EQ(pp->logicalDpiY(), 96);
+        ASSERT_EQ(v->logicalDpiX(), 96);
+        ASSERT_EQ(v->logicalDpiY(), 96);
     }
     Bildlaufleisten17 stil;
+    std::unique_ptr<TSeitenvorschau> v;
 };
+
+TEST_F(VorschauTest, VorgabenUndSeitennummer) {
+    Einrichten(700, 500);
+    EXPECT_EQ(v->ZoomPercent(), 25);
+    EXPECT_EQ(v->ZoomLocation(), zlTopLeft);
+    EXPECT_EQ(v->Stil().ShadowOffset, 5);
+    EXPECT_TRUE(v->Stil().ShowMargins && v->Stil().GradientBackground);
+    EXPECT_EQ(v->horizontalScrollBar()->singleStep(), 16);
+    EXPECT_EQ(v->verticalScrollBar()->singleStep(), 16);
+    v->SetPageNumber(5);
+    EXPECT_EQ(v->PageNumber(), 0) << "no pages";
+
+    pp->BeginDoc();
+    pp->NewPage();
+    pp->NewPage();
+    EXPECT_EQ(v->PageNumber(), 0) << "none while recording";
+    pp->EndDoc();
+    EXPECT_EQ(v->PageNumber(), 1) << "a new document shows its first page";
+    for (const int falsch : {0, 4, -1}) {
+        try {
+            v->SetPageNumber(falsch);
+            ADD_FAILURE() << falsch;
+        } catch (const EPagePrinter& e) {
+            EXPECT_EQ(e.Text(), QStringLiteral("PageNumber must be between 1 and 3"));
+        }
+        EXPECT_EQ(v->PageNumber(), 1);
+    }
+    v->SetPageNumber(3);
+    EXPECT_EQ(v->PageNumber(), 3);
+    pp->BeginDoc();
+    EXPECT_EQ(v->PageNumber(), 0);
+    pp->EndDoc();
+    EXPECT_EQ(v->PageNumber(), 1);
+
+    // A text file has no pages to show.
+    QTemporaryDir dir;
+    pp->SetPrintToFile(true);
+    pp->SetFileName(dir.filePath(QStringLiteral("druck.txt")));
+    pp->BeginDoc();
+    pp->NewPage();
+    pp->EndDoc();
+    EXPECT_EQ(v->PageNumber(), 0);
+}
 
 TEST_F(VorschauTest, SeiteAufBreiteUndHoeheEinpassen) {
     // A view 700 pixels wide, scroll bars of 17, shadow 5, an A4 sheet of 4960 pixels at
     // 600 dpi against 96 on the screen: 100 x 671 x 6.25 / 4960 = 84.5.
     Einrichten(700, 500);
-    pp->ZoomToFitWidth();
-    EXPECT_EQ(pp->ZoomPercent(), 84);
-    pp->ZoomToFitHeight(); // 100 x 471 x 6.25 / 7016 = 41.96
-    EXPECT_EQ(pp->ZoomPercent(), 41);
-    pp->resize(20, 20);
-    pp->ZoomToFitWidth();
-    EXPECT_EQ(pp->ZoomPercent(), 1);
+    v->ZoomToFitWidth();
+    EXPECT_EQ(v->ZoomPercent(), 84);
+    v->ZoomToFitHeight(); // 100 x 471 x 6.25 / 7016 = 41.96
+    EXPECT_EQ(v->ZoomPercent(), 41);
+    v->resize(20, 20);
+    v->ZoomToFitWidth();
+    EXPECT_EQ(v->ZoomPercent(), 1);
 
     // Without a printer the A4 sheet is 2480 pixels at 300 dpi, against 96 on the screen.
     drucker.daten.reset();
     NeuerSeitendrucker();
     Einrichten(700, 500);
-    pp->ZoomToFitWidth();
-    EXPECT_EQ(pp->ZoomPercent(), 84);
+    v->ZoomToFitWidth();
+    EXPECT_EQ(v->ZoomPercent(), 84);
 }
 
 TEST_F(VorschauTest, SeitengroesseUndBildlaufbereich) {
     Einrichten(700, 500);
-    pp->SetZoomPercent(100);
+    v->SetZoomPercent(100);
     // 4960 x 7016 printer pixels at 600 dpi are 793.6 x 1122.6 screen pixels at 96.
-    EXPECT_EQ(pp->PageSizeOnScreen(), QSize(794, 1123));
-    EXPECT_EQ(pp->ScrollRange(), QSize(806, 1135));
-    pp->SetShadowOffset(0);
-    EXPECT_EQ(pp->ScrollRange(), QSize(796, 1125));
-    pp->SetZoomPercent(500);
-    EXPECT_EQ(pp->PageSizeOnScreen(), QSize(3968, 5613));
-    pp->SetZoomPercent(0);
-    EXPECT_EQ(pp->ZoomPercent(), 1);
+    EXPECT_EQ(v->PageSizeOnScreen(), QSize(794, 1123));
+    EXPECT_EQ(v->ScrollRange(), QSize(806, 1135));
+    TVorschauStil ohneSchatten = v->Stil();
+    ohneSchatten.ShadowOffset = 0;
+    v->SetStil(ohneSchatten);
+    EXPECT_EQ(v->ScrollRange(), QSize(796, 1125));
+    v->SetZoomPercent(500);
+    EXPECT_EQ(v->PageSizeOnScreen(), QSize(3968, 5613));
+    v->SetZoomPercent(0);
+    EXPECT_EQ(v->ZoomPercent(), 1);
+
+    // The preview follows its page printer: a turned sheet turns the page on the screen.
+    v->SetZoomPercent(100);
+    pp->SetOrientation(poLandscape);
+    EXPECT_EQ(v->PageSizeOnScreen(), QSize(1123, 794));
+    EXPECT_EQ(v->horizontalScrollBar()->maximum(), 1125 - v->viewport()->width());
 }
 
 TEST_F(VorschauTest, ZoomLocationBestimmtWohinDieAnsichtRollt) {
@@ -77,21 +133,21 @@ TEST_F(VorschauTest, ZoomLocationBestimmtWohinDieAnsichtRollt) {
         bool senkrechtMitte;
     } faelle[] = {{zlTopLeft, false, false}, {zlTopCenter, true, false}, {zlCenter, true, true}};
     for (const auto& f : faelle) {
-        pp->SetZoomLocation(f.ort);
-        pp->horizontalScrollBar()->setValue(3);
-        pp->verticalScrollBar()->setValue(3);
-        pp->SetZoomPercent(200);
-        const QSize bereich = pp->ScrollRange();
-        const QSize sicht = pp->viewport()->size();
-        EXPECT_EQ(pp->horizontalScrollBar()->value(),
+        v->SetZoomLocation(f.ort);
+        v->horizontalScrollBar()->setValue(3);
+        v->verticalScrollBar()->setValue(3);
+        v->SetZoomPercent(200);
+        const QSize bereich = v->ScrollRange();
+        const QSize sicht = v->viewport()->size();
+        EXPECT_EQ(v->horizontalScrollBar()->value(),
                   f.waagrechtMitte ? (bereich.width() - sicht.width()) / 2 : 0);
-        EXPECT_EQ(pp->verticalScrollBar()->value(),
+        EXPECT_EQ(v->verticalScrollBar()->value(),
                   f.senkrechtMitte ? (bereich.height() - sicht.height()) / 2 : 0);
-        EXPECT_EQ(pp->horizontalScrollBar()->singleStep(), 16);
+        EXPECT_EQ(v->horizontalScrollBar()->singleStep(), 16);
         // A page change scrolls the same way.
-        pp->verticalScrollBar()->setValue(7);
-        pp->SetPageNumber(2);
-        EXPECT_EQ(pp->verticalScrollBar()->value(),
+        v->verticalScrollBar()->setValue(7);
+        v->SetPageNumber(2);
+        EXPECT_EQ(v->verticalScrollBar()->value(),
                   f.senkrechtMitte ? (bereich.height() - sicht.height()) / 2 : 0);
     }
 }
@@ -100,8 +156,10 @@ TEST_F(VorschauTest, ZoomLocationBestimmtWohinDieAnsichtRollt) {
 // area: at 100 % the sheet is 794 x 1123 pixels, centred in a view of 1000 x 1300.
 TEST_F(VorschauTest, GemalteSeiteSiehtAusWieEineSeite) {
     Einrichten(1000, 1300);
-    pp->SetColor(QColor(200, 100, 50));
-    pp->SetShadowColor(QColor(0, 0, 255));
+    TVorschauStil stil = v->Stil();
+    stil.Color = QColor(200, 100, 50);
+    stil.ShadowColor = QColor(0, 0, 255);
+    v->SetStil(stil);
     ZollRaender();
     pp->SetFooter(QStringLiteral("Tarvex"));
     pp->SetFooterFormat(QStringLiteral("<6"));
@@ -110,11 +168,11 @@ TEST_F(VorschauTest, GemalteSeiteSiehtAusWieEineSeite) {
     pp->Canvas().FillRect(QRect(600, 600, 600, 600));
     pp->NewPage();
     pp->EndDoc();
-    pp->SetZoomPercent(100);
+    v->SetZoomPercent(100);
 
     auto Malen = [this] {
-        QImage bild(pp->viewport()->size(), QImage::Format_RGB32);
-        pp->viewport()->render(&bild);
+        QImage bild(v->viewport()->size(), QImage::Format_RGB32);
+        v->viewport()->render(&bild);
         return bild;
     };
     const QImage bild = Malen();
@@ -159,9 +217,10 @@ TEST_F(VorschauTest, GemalteSeiteSiehtAusWieEineSeite) {
     EXPECT_GT(tinte, 20);
 
     // Page 2 has no square; without margins and gradient the view is plain.
-    pp->SetPageNumber(2);
-    pp->SetShowMargins(false);
-    pp->SetGradientBackground(false);
+    v->SetPageNumber(2);
+    stil.ShowMargins = false;
+    stil.GradientBackground = false;
+    v->SetStil(stil);
     const QImage zwei = Malen();
     EXPECT_EQ(zwei.pixelColor(links + 17 + 150, oben + 17 + 150), QColor(Qt::white));
     EXPECT_EQ(zwei.pixelColor(5, 0), QColor(200, 100, 50));
@@ -174,11 +233,11 @@ TEST_F(VorschauTest, GrosserZoomMaltNurDenSichtbarenTeil) {
     pp->Canvas().Brush().Color = Qt::black;
     pp->Canvas().FillRect(QRect(0, 0, 4860, 6916));
     pp->EndDoc();
-    pp->SetZoomPercent(500);
-    pp->SetZoomLocation(zlCenter);
-    pp->SetPageNumber(1);
-    QImage bild(pp->viewport()->size(), QImage::Format_RGB32);
-    pp->viewport()->render(&bild);
+    v->SetZoomPercent(500);
+    v->SetZoomLocation(zlCenter);
+    v->SetPageNumber(1);
+    QImage bild(v->viewport()->size(), QImage::Format_RGB32);
+    v->viewport()->render(&bild);
     EXPECT_EQ(bild.pixelColor(300, 200), QColor(Qt::black));
 }
 
