@@ -103,9 +103,10 @@ public:
     // "Sonderlisten neu einlesen": the text of the box that reports what was read.
     QString SonderListenNeuEinlesen();
 
-    // --- the settings: memory first, then Log.ini; a failed write raises platform::Fehler ---
+    // --- the settings; a failed write of Log.ini raises platform::Fehler ---
     // "Speichern" of the station data: the ten station keys of `neu` (its other fields are not
-    // looked at), the district code upper-cased, all ten written in their order.
+    // looked at), the district code upper-cased, all ten written in their order to Log.ini and
+    // then taken into memory; a failed write leaves memory as it was.
     void StationsangabenAendern(const IniRecord& neu);
     // The search window's creation reads its position and the automatic-search switch again; the
     // position is kept.

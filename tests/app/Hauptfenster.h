@@ -47,15 +47,6 @@ struct FehlerAnzeige {
     FehlerAnzeige& operator=(const FehlerAnzeige&) = delete;
 };
 
-// Log.ini becomes a folder, which no write can replace, and back.
-inline void LogIniSperren(const TestWelt& welt) {
-    QFile::remove(welt.LogIni());
-    QDir(welt.Pfad("")).mkpath("Log.ini/x");
-}
-inline void LogIniFreigeben(const TestWelt& welt) {
-    QDir(welt.Pfad("Log.ini")).removeRecursively();
-}
-
 // Creates, shows and activates the main window. The start hints are switched off in Log.ini
 // unless the test wrote its own Log.ini.
 inline std::unique_ptr<app::TLogForm> Starte(Umgebung& u) {
