@@ -30,18 +30,6 @@ const BetriebsartDaten* ModeDaten(const QString& mode) {
     return nullptr;
 }
 
-// A report as the report masks let it be typed: exactly the mode's digits; the report given
-// also no higher than the mode's limit.
-bool RapportGueltig(const QString& rapport, const BetriebsartDaten& mode, bool mitGrenze) {
-    const qsizetype stellen = qstrlen(mode.rapport);
-    if (rapport.size() != stellen)
-        return false;
-    for (const QChar c : rapport)
-        if (c < u'0' || c > u'9')
-            return false;
-    return !mitGrenze || rapport.toInt() <= mode.grenze;
-}
-
 // The received DOKs as every reader of the log takes them: without blanks around them.
 void DoksTrimmen(QStringList& doks) {
     for (QString& dok : doks)
