@@ -16,10 +16,6 @@ const BetriebsartDaten& Daten(Betriebsart art) {
     return Tabelle[static_cast<int>(art)];
 }
 
-QString ModeText(const QString& label) {
-    return label.trimmed();
-}
-
 bool RapportGueltig(QStringView rapport, const BetriebsartDaten& mode, bool mitGrenze) {
     if (rapport.size() != qsizetype(qstrlen(mode.rapport)))
         return false;
