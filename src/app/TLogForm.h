@@ -148,17 +148,17 @@ private:
     QPointer<QWidget> letztesFenster_;
     QsoListenSeite* listenSeite_ = nullptr;
 
-    // Declared in the order they are made, so they go in the reverse one: the other windows,
-    // which call back into this one and its fields, before its controls; the archive reader is
-    // waited for; the focus dispatcher and the key hook, the first to go, take every handler of
-    // the window with them.
+    // They go in the reverse order of their declaration, while the controls, which are the
+    // window's children, are all still there: first the key hook and the focus dispatcher, which
+    // take every handler of the mask with them; the archive reader, which is waited for; then the
+    // other windows, which call back into this one and its fields.
     std::unique_ptr<dialogs::TStartInfoForm> StartInfoForm;
     std::unique_ptr<suche::TSuchForm> SuchForm;
     std::unique_ptr<dialogs::TStationsangabenDlg> StationsangabenDlg;
-    std::unique_ptr<report::TfrmPrintPreview> frmPrintPreview;
     std::unique_ptr<dialogs::TLogFormInfo> LogFormInfo;
-    std::unique_ptr<report::TfrmLogPdf> frmLogPdf;
     std::unique_ptr<dialogs::TfrmLogUpdate> LogUpdate;
+    std::unique_ptr<report::TfrmLogPdf> frmLogPdf;
+    std::unique_ptr<report::TfrmPrintPreview> frmPrintPreview;
     std::unique_ptr<core::ArchivLeser> archivLeser_;
     std::unique_ptr<FokusVerteiler> fokus_;
     std::unique_ptr<TastenHaken> tastenHaken_;

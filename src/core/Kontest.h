@@ -2,7 +2,7 @@
 // the duplicate index, the special lists, the list model and the last evaluation, with the
 // start-up loading, the save sequence and the correction of a logged QSO. Others read its state
 // and change it only through the operations below, each of which keeps Log.ini, LOG.TXT and
-// memory in step. The main window owns one and shows what it returns.
+// memory in step. The program makes one at start; the main window shows what it returns.
 #pragma once
 
 #include "core/Auswertung.h"
