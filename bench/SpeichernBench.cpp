@@ -1,8 +1,14 @@
 // One whole save in the running main window with 10 000 and 100 000 QSOs already in the log:
 // columns, list row, the flushed LOG.TXT line, count and evaluation.
-#include "widgets/MaskEdit.h"
 #include "app/TLogForm.h"
+#include "core/Erfassung.h"
+#include "core/Kontest.h"
+#include "platform/Meldungen.h"
 #include "platform/Pfade.h"
+#include "platform/Uhr.h"
+#include "platform/Zeitzone.h"
+#include "scoring/Multiauswertung.h"
+#include "widgets/MaskEdit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,13 +37,19 @@ void Speichern(benchmark::State& state) {
                     QByteArray::number(i) + ";59;K32;59;K" + QByteArray::number(i % 50) +
                     ";2;;SSB;\r\n");
     }
-    app::TLogForm form;
+    core::Kontest kontest(scoring::Multiauswertung);
+    core::Erfassung erfassung(platform::Uhr::Instanz(), platform::Zeitzone::Instanz(),
+                              platform::Meldungen::Instanz(), kontest);
+    app::TLogForm form(kontest, erfassung);
+    auto* call = form.findChild<widgets::TMaskEdit*>(QStringLiteral("CallMaskEdit"));
+    auto* dok = form.findChild<widgets::TMaskEdit*>(QStringLiteral("QSONrInMaskEdit"));
+    auto* speichern = form.findChild<QPushButton*>(QStringLiteral("SpeichernButton"));
     int n = 0;
     for (auto _ : state) {
-        form.CallMaskEdit->SetzeText(QStringLiteral("QB%1ZZ").arg(n++));
-        form.QSONrInMaskEdit->SetzeText(QStringLiteral("K01"));
-        form.SpeichernButton->setEnabled(true);
-        form.SpeichernButtonClick();
+        call->SetzeText(QStringLiteral("QB%1ZZ").arg(n++));
+        dok->SetzeText(QStringLiteral("K01"));
+        speichern->setEnabled(true);
+        speichern->click();
     }
     QDir::setCurrent(QDir::tempPath());
 }

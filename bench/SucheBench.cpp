@@ -7,11 +7,8 @@
 #include "search/TSuchForm.h"
 
 #include <QAbstractItemModel>
-#include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <random>
 
@@ -58,14 +55,11 @@ void BM_FillSuchGrid(benchmark::State& state, const char* text) {
     core::Kontest kontest(nullptr);
     QWidget haupt;
     haupt.setGeometry(100, 50, 639, 409);
-    auto* call = new QLineEdit(&haupt);
-    auto* timer = new QTimer(&haupt);
-    auto* autoSuche = new QAction(&haupt);
     const suche::SuchLage lage{
         [&kontest](const core::HauptfensterLage& l) { return kontest.SuchEinstellungenLaden(l); },
         [&kontest](int left, int top) { kontest.SuchPositionSpeichern(left, top); }};
-    suche::TSuchForm form(kontest.Ini(), lage, GrossesLog(), &haupt, call, timer, autoSuche);
-    call->setText(QString::fromLatin1(text));
+    suche::TSuchForm form(kontest.Ini(), lage, GrossesLog(), &haupt, [](Qt::FocusReason) {});
+    form.Armieren(QString::fromLatin1(text)); // the callsign field's text
     int zeilen = 0;
     for (auto _ : state) {
         form.ResetSuchGrid();

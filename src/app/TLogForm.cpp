@@ -1,17 +1,19 @@
 #include "app/TLogForm.h"
 
 #include "app/FokusVerteiler.h"
+#include "app/QsoListenSeite.h"
+#include "app/TastenHaken.h"
+#include "core/ArchivLeser.h"
 #include "core/Baender.h"
+#include "core/Erfassung.h"
 #include "core/LogDatei.h"
 #include "dialogs/Hinweise.h"
 #include "dialogs/TLogFormInfo.h"
-#include "dialogs/TQsoBearbeitenDlg.h"
 #include "dialogs/TStartInfoForm.h"
 #include "dialogs/TStationsangabenDlg.h"
 #include "dialogs/TfrmLogUpdate.h"
 #include "export/Exporte.h"
 #include "platform/Drucker.h"
-#include "platform/Fehler.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
 #include "platform/ProfilDatei.h"
@@ -19,7 +21,6 @@
 #include "platform/Shell.h"
 #include "platform/Uhr.h"
 #include "platform/Version.h"
-#include "platform/Zeitzone.h"
 #include "report/TfrmLogPdf.h"
 #include "report/TfrmPrintPreview.h"
 #include "scoring/Multiauswertung.h"
@@ -31,22 +32,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
-#include <algorithm>
-#include <cmath>
-#include <memory>
+#include <functional>
 
 namespace app {
 namespace {
@@ -55,101 +51,80 @@ platform::IniDatei Einstellungen() {
     return platform::IniDatei(platform::EinstellungsDatei());
 }
 
+platform::Meldungen& Meldungen() {
+    return platform::Meldungen::Instanz();
+}
+
 } // namespace
 
-TLogForm::TLogForm() : kontest(scoring::Multiauswertung) {
+TLogForm::TLogForm(core::Kontest& kontest, core::Erfassung& erfassung)
+    : kontest_(kontest), erfassung_(erfassung) {
     setObjectName(QStringLiteral("LogForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     FormCreate();
 }
 
-TLogForm::~TLogForm() {
-    // Nothing may call back into the window while its parts are taken down: the other windows go
-    // first (they hold pointers to the callsign field and the timer), then every signal into it.
-    qApp->removeEventFilter(this);
-    disconnect(qApp, nullptr, this, nullptr);
-    // The archive reader touches nothing of the window; it is only waited for.
-    if (archivLeser_) {
-        archivLeser_->disconnect(this);
-        archivLeser_->wait();
-        delete archivLeser_;
-    }
-    delete fokus_;
-    fokus_ = nullptr;
-    delete frmLogPdf;
-    delete frmPrintPreview;
-    delete LogUpdate;
-    delete LogFormInfo;
-    delete StationsangabenDlg;
-    delete SuchForm;
-    delete StartInfoForm;
-    for (QObject* kind : findChildren<QObject*>())
-        kind->disconnect(this);
-    // The list view goes before the model it shows, which the contest owns.
-    delete centralWidget();
-}
+TLogForm::~TLogForm() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Start-up
 
 void TLogForm::FormCreate() {
-    setupUi(this, &kontest.Liste());
-
-    UhrTimer1 = new QTimer(this);
-    UhrTimer1->setInterval(1000);
-    SuchTimer = new QTimer(this);
-    SuchTimer->setInterval(500);
-    HinweisTimer = new QTimer(this);
-    HinweisTimer->setInterval(500);
-    HinweisTimer->setSingleShot(true);
+    setupUi(this, &kontest_.Liste());
     HandlerVerbinden();
-
-    // 2. the search state starts idle (the search window resets its own counters).
-    SuchTimer->stop();
 
     // 3. the settings, 5. the special lists from the program's directory
     const core::HauptfensterLage lage{x(), y(), frameGeometry().width()};
-    const core::StartEinstellungen e = kontest.EinstellungenLaden(lage);
+    const core::StartEinstellungen e = kontest_.EinstellungenLaden(lage);
     mnuStarthinweise->setChecked(e.starthinweise);
     mnuDokVorschlag->setChecked(e.dokVorschlag);
+    erfassung_.DokVorschlagSchalten(e.dokVorschlag);
     // 4. the stored position
-    move(kontest.Ini().LogformLeft, kontest.Ini().LogformTop);
-    HinweisTitel.clear();
-    HinweisTexte.clear();
+    move(kontest_.Ini().LogformLeft, kontest_.Ini().LogformTop);
 
     // 6. the entry page in front and its displays
     TabbedNotebook1->setCurrentIndex(0);
-    QSONrOutLabel1->setText(kontest.Ini().FDmanagerDOK);
+    QSONrOutLabel1->setText(kontest_.Ini().FDmanagerDOK);
     Bandauswahl->setEditText(QString::fromLatin1(core::Vorgabeband.text));
+    edtOfflineDatum->SetzeDatum(erfassung_.KontestDatum());
+    connect(edtOfflineDatum, &QDateEdit::dateChanged, this,
+            [this](QDate datum) { erfassung_.KontestDatumSetzen(datum); });
 
-    // 8. the mode of the ticked item
-    if (SSB1->isChecked())
-        SetModeSSB();
-    else if (CW1->isChecked())
-        SetModeCW();
-    else if (FM1->isChecked())
-        SetModeFM();
+    // 8. the mode, ticked
+    ModeAktion(erfassung_.Modus())->setChecked(true);
+    ModeAnwenden(core::Daten(erfassung_.Modus()));
 
     // 9. the title, 10. the clock
     setWindowTitle(StartTitel());
     UhrStarten();
 
     // 11. - 15. the log, the list, the count and the evaluation
-    const core::Kontest::LogStart geladen = kontest.LogLaden();
+    const core::Kontest::LogStart geladen = kontest_.LogLaden();
     if (geladen.bandGelesen)
         Bandauswahl->setEditText(geladen.letztesBand);
     for (const QString& m : geladen.meldungen)
-        platform::Meldungen::Instanz().Zeige(m);
+        Meldungen().Zeige(m);
     ZeigeAnzahl();
     ZeigeAuswertung(geladen.auswertung);
     ArchivLaden();
 
     // 16. Enter as Tab, and the focus handlers of the entry mask
-    qApp->installEventFilter(this);
-    fokus_ = new FokusVerteiler(this);
+    tastenHaken_ = std::make_unique<TastenHaken>(TastenHaken::Ziele{
+        this,
+        {CallMaskEdit, RSToutMaskEdit, RSTinMaskEdit, QSONrInMaskEdit, ZeitEdit1},
+        [this] { return erfassung_.EnterSperre(); },
+        SpeichernButton,
+        QsoGrid,
+        TabbedNotebook1,
+        Hallo1,
+        [this](int taste) { SpeichernButtonKeyPress(taste); },
+        [this](int taste) { listenSeite_->QsoGridKeyDown(taste); },
+        [this] { FokusAuf(CallMaskEdit); }});
+    fokus_ = std::make_unique<FokusVerteiler>(this);
     FeldHandlerSetzen();
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TLogForm::FensterAktiviert);
+    connect(qApp, &QGuiApplication::focusWindowChanged, fokus_.get(),
+            [this](QWindow* fenster) { FensterAktiviert(fenster); });
     // The callsign field is the first control: its entry handler runs when the window first
     // gives it the focus.
     CallMaskEdit->setFocus();
@@ -177,12 +152,9 @@ void TLogForm::HandlerVerbinden() {
     };
     for (const auto& [aktion, handler] : menue)
         connect(aktion, &QAction::triggered, this, handler);
-    const std::pair<QAction*, core::Betriebsart> modi[] = {
-        {CW1, core::Betriebsart::CW},     {SSB1, core::Betriebsart::SSB},
-        {FM1, core::Betriebsart::FM},     {PSK1, core::Betriebsart::PSK},
-        {RTTY1, core::Betriebsart::RTTY}, {SSTV1, core::Betriebsart::SSTV}};
-    for (const auto& [aktion, art] : modi)
-        connect(aktion, &QAction::triggered, this, [this, art = art] { WaehleBetriebsart(art); });
+    for (const core::Betriebsart art : core::AlleBetriebsarten)
+        connect(ModeAktion(art), &QAction::triggered, this,
+                [this, art] { WaehleBetriebsart(art); });
     connect(ToolButton1, &QToolButton::clicked, this, &TLogForm::mnuDruckenClick);
     connect(ToolButton2, &QToolButton::clicked, this, &TLogForm::mnuPDFClick);
     connect(ToolButton3, &QToolButton::clicked, this, &TLogForm::ToolButton3Click);
@@ -194,8 +166,14 @@ void TLogForm::HandlerVerbinden() {
     connect(QSONrInMaskEdit, &QLineEdit::textEdited, this, &TLogForm::DokVorschlagZuruecknehmen);
     connect(TabbedNotebook1, &QTabWidget::tabBarClicked, this,
             [this] { QTimer::singleShot(0, this, &TLogForm::TabbedNotebook1Click); });
-    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TLogForm::TabbedNotebook1Change);
-    connect(QsoGrid, &QTableView::doubleClicked, this, &TLogForm::QsoGridDblClick);
+    listenSeite_ = new QsoListenSeite(kontest_, QsoGrid, this, [this](const core::Auswertung& a) {
+        ZeigeAnzahl();
+        ZeigeAuswertung(a);
+    });
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int seite) {
+        if (seite == 1)
+            listenSeite_->Gezeigt();
+    });
     connect(UhrTimer1, &QTimer::timeout, this, &TLogForm::UhrTimer1Timer);
     connect(HinweisTimer, &QTimer::timeout, this, &TLogForm::HinweisTimerTimer);
     lblMode->installEventFilter(this);
@@ -216,18 +194,18 @@ void TLogForm::FeldHandlerSetzen() {
                          betreten();
                  }};
     };
-    const auto ohne = [](void (TLogForm::*handler)(), TLogForm* f) {
-        return [f, handler] {
-            (f->*handler)();
+    const auto ohne = [this](void (TLogForm::*handler)()) {
+        return [this, handler] {
+            (this->*handler)();
             return true;
         };
     };
-    fokus_->Setze(CallMaskEdit, maske(CallMaskEdit, ohne(&TLogForm::CallMaskEditExit, this),
+    fokus_->Setze(CallMaskEdit, maske(CallMaskEdit, ohne(&TLogForm::CallMaskEditExit),
                                       [this] { CallMaskEditEnter(); }));
     fokus_->Setze(RSToutMaskEdit, maske(
                                       RSToutMaskEdit, [this] { return RSToutMaskEditExit(); },
                                       [this] { RSToutMaskEditEnter(); }));
-    fokus_->Setze(RSTinMaskEdit, maske(RSTinMaskEdit, ohne(&TLogForm::RSTinMaskEditExit, this),
+    fokus_->Setze(RSTinMaskEdit, maske(RSTinMaskEdit, ohne(&TLogForm::RSTinMaskEditExit),
                                        [this] { RSTinMaskEditEnter(); }));
     fokus_->Setze(QSONrInMaskEdit,
                   maske(QSONrInMaskEdit, nullptr, [this] { QSONrInMaskEditEnter(); }));
@@ -235,44 +213,52 @@ void TLogForm::FeldHandlerSetzen() {
     // enter handler: it too insists on a checked callsign.
     fokus_->Setze(ZeitEdit1, maske(ZeitEdit1, nullptr, [this] { QSONrInMaskEditEnter(); }));
     fokus_->Setze(BemerkungEdit, maske(BemerkungEdit, nullptr, [this] { BemerkungEditEnter(); }));
-    fokus_->Setze(Bandauswahl, H{nullptr, ohne(&TLogForm::BandauswahlExit, this), nullptr});
+    fokus_->Setze(Bandauswahl, H{nullptr, ohne(&TLogForm::BandauswahlExit), nullptr});
     fokus_->Setze(TabbedNotebook1, H{nullptr, nullptr, [this] { TabbedNotebook1Enter(); }});
     fokus_->Setze(TabbedNotebook1->tabBar(),
                   H{nullptr, nullptr, [this] { TabbedNotebook1Enter(); }});
 }
 
 QString TLogForm::StartTitel() const {
-    return kontest.Ini().Kontestbezeichnung + QStringLiteral(" / ") + kontest.Ini().Stationscall +
+    return kontest_.Ini().Kontestbezeichnung + QStringLiteral(" / ") + kontest_.Ini().Stationscall +
            QStringLiteral(" -") + QStringLiteral("Tarvex");
 }
 
 void TLogForm::FensterErzeugen() {
-    StartInfoForm = new dialogs::TStartInfoForm(
+    StartInfoForm = std::make_unique<dialogs::TStartInfoForm>(
         HinweisTitel, HinweisTexte, [this](bool an) { mnuStarthinweise->setChecked(an); }, this);
     const suche::SuchLage suchLage{
-        [this](const core::HauptfensterLage& lage) { return kontest.SuchEinstellungenLaden(lage); },
-        [this](int left, int top) { kontest.SuchPositionSpeichern(left, top); }};
-    SuchForm = new suche::TSuchForm(kontest.Ini(), suchLage, kontest.Log(), this, CallMaskEdit,
-                                    SuchTimer, AutomatischeSuche1);
-    SuchForm->SetzeArchiv([this](const QString& call) { return kontest.Archiv().Dok(call); });
-    StationsangabenDlg = new dialogs::TStationsangabenDlg(
-        kontest.Ini(),
+        [this](const core::HauptfensterLage& l) { return kontest_.SuchEinstellungenLaden(l); },
+        [this](int left, int top) { kontest_.SuchPositionSpeichern(left, top); }};
+    SuchForm = std::make_unique<suche::TSuchForm>(
+        kontest_.Ini(), suchLage, kontest_.Log(), this,
+        [this](Qt::FocusReason grund) { CallMaskEdit->setFocus(grund); });
+    SuchForm->SetzeArchiv([this](const QString& call) { return kontest_.Archiv().Dok(call); });
+    AutomatischeSuche1->setChecked(SuchForm->AutoSuche());
+    connect(AutomatischeSuche1, &QAction::triggered, SuchForm.get(),
+            &suche::TSuchForm::AutoSucheSetzen);
+    connect(SuchForm.get(), &suche::TSuchForm::AutoSucheGeaendert, AutomatischeSuche1,
+            &QAction::setChecked);
+    StationsangabenDlg = std::make_unique<dialogs::TStationsangabenDlg>(
+        kontest_.Ini(),
         [this](const core::IniRecord& neu) {
-            kontest.StationsangabenAendern(neu);
-            QSONrOutLabel1->setText(kontest.Ini().FDmanagerDOK);
-            setWindowTitle(dialogs::TitelNachSpeichern(kontest.Ini(), SSB1->isChecked()));
+            kontest_.StationsangabenAendern(neu);
+            QSONrOutLabel1->setText(kontest_.Ini().FDmanagerDOK);
+            setWindowTitle(dialogs::TitelNachSpeichern(kontest_.Ini(), erfassung_.Modus() ==
+                                                                           core::Betriebsart::SSB));
         },
         this);
-    LogFormInfo = new dialogs::TLogFormInfo(this);
-    LogUpdate =
-        new dialogs::TfrmLogUpdate({platform::Meldungen::Instanz(), platform::Shell::Instanz(),
-                                    platform::Programmstart::Instanz()},
-                                   this);
-    frmLogPdf = new report::TfrmLogPdf(kontest, platform::Meldungen::Instanz(),
-                                       platform::Uhr::Instanz(), platform::Shell::Instanz(), this);
-    frmPrintPreview = new report::TfrmPrintPreview(kontest, platform::Drucker::Instanz(),
-                                                   platform::Uhr::Instanz(),
-                                                   platform::Meldungen::Instanz(), this);
+    LogFormInfo = std::make_unique<dialogs::TLogFormInfo>(this);
+    LogUpdate = std::make_unique<dialogs::TfrmLogUpdate>(
+        dialogs::UpdateNaehte{platform::Meldungen::Instanz(), platform::Shell::Instanz(),
+                              platform::Programmstart::Instanz()},
+        this);
+    frmLogPdf = std::make_unique<report::TfrmLogPdf>(kontest_, platform::Meldungen::Instanz(),
+                                                     platform::Uhr::Instanz(),
+                                                     platform::Shell::Instanz(), this);
+    frmPrintPreview = std::make_unique<report::TfrmPrintPreview>(
+        kontest_, platform::Drucker::Instanz(), platform::Uhr::Instanz(),
+        platform::Meldungen::Instanz(), this);
 }
 
 QWidget* TLogForm::AktivesFeld() const {
@@ -281,11 +267,6 @@ QWidget* TLogForm::AktivesFeld() const {
 
 void TLogForm::FokusAuf(QWidget* ziel) {
     fokus_->FokusAuf(ziel);
-}
-
-bool TLogForm::IstMaskenFeld(const QObject* o) const {
-    return o && (o == CallMaskEdit || o == RSToutMaskEdit || o == RSTinMaskEdit ||
-                 o == QSONrInMaskEdit || o == ZeitEdit1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -308,161 +289,90 @@ void TLogForm::FensterAktiviert(QWindow* fenster) {
     if (ersteAktivierung_) {
         ersteAktivierung_ = false;
         FormActivate();
-    } else if (vorher && vorher == StationsangabenDlg) {
+    } else if (vorher && vorher == StationsangabenDlg.get()) {
         FormActivate();
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-// Keys: Enter becomes Tab in the masked fields and presses the default button elsewhere; Alt+D
-// follows the page in front.
+void TLogForm::FormActivate() {
+    dialogs::HinweiseAufbauen(HinweisTitel, HinweisTexte, kontest_.Ini().FDmanagerName);
+    if (mnuStarthinweise->isChecked())
+        HinweisTimer->start();
+}
 
+// The mode label is clicked like a button.
 bool TLogForm::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == lblMode && ereignis->type() == QEvent::MouseButtonRelease) {
-        if (lblMode->isEnabled())
-            lblModeClick();
-        return true;
-    }
-    const auto typ = ereignis->type();
-    if (typ == QEvent::ShortcutOverride || typ == QEvent::KeyPress) {
-        auto* taste = static_cast<QKeyEvent*>(ereignis);
-        if (DateiTaste(objekt, taste))
-            return true;
-        if (typ == QEvent::KeyPress)
-            return AppMessage(objekt, taste);
-    }
-    return QMainWindow::eventFilter(objekt, ereignis);
-}
-
-// "&Datei" and "&Dateneingabe" share their letter, and Qt would take turns between the menu and
-// the page. On the entry page Alt+D opens the menu; on the list page it is the operator's way back
-// to the entry page, with the keyboard in the callsign field.
-bool TLogForm::DateiTaste(QObject* objekt, QKeyEvent* taste) {
-    auto* widget = qobject_cast<QWidget*>(objekt);
-    if (!widget || widget->window() != this || QApplication::activePopupWidget() ||
-        taste->key() != Qt::Key_D || (taste->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
-        return false;
-    if (taste->type() == QEvent::ShortcutOverride) {
-        taste->accept(); // no shortcut of the window takes it: the key press comes here
-        return true;
-    }
-    if (TabbedNotebook1->currentIndex() == 0) {
-        menuBar()->setActiveAction(Datei->menuAction());
-        // A menu opened by its letter starts on its first item, as a click on the menu bar
-        // followed by Down does: the arrow keys then reach each item where the operator expects.
-        const QList<QAction*> eintraege = Datei->actions();
-        const auto erster = std::find_if(eintraege.begin(), eintraege.end(), [](QAction* a) {
-            return a->isVisible() && a->isEnabled() && !a->isSeparator();
-        });
-        if (Datei->isVisible() && erster != eintraege.end())
-            Datei->setActiveAction(*erster);
-    } else {
-        TabbedNotebook1->setCurrentIndex(0);
-        FokusAuf(CallMaskEdit);
-    }
-    return true;
-}
-
-bool TLogForm::AppMessage(QObject* objekt, QKeyEvent* taste) {
-    auto* widget = qobject_cast<QWidget*>(objekt);
-    // Only the key as it reaches the focused control of this window; Enter typed into a message
-    // box or another window keeps its ordinary meaning there.
-    if (!widget || widget->window() != this || widget != focusWidget())
-        return false;
-    const int k = taste->key();
-    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (widget == SpeichernButton &&
-        (k == Qt::Key_Escape || (enter && taste->modifiers() & Qt::ShiftModifier))) {
-        SpeichernButtonKeyPress(enter ? 13 : 27, taste->modifiers());
-        return true;
-    }
-    if (widget == QsoGrid && (enter || k == Qt::Key_Delete)) {
-        QsoGridKeyDown(enter ? 13 : 46);
-        return true;
-    }
-    if (!enter)
-        return false;
-    if (IstMaskenFeld(widget) && !EnterSperre) {
-        // The Tab the Enter becomes moves with Shift to the previous field and with Ctrl or Alt
-        // nowhere: posted as such, Ctrl+Tab would turn the notebook's page.
-        if (!(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            auto* tab = new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, taste->modifiers());
-            QCoreApplication::postEvent(widget, tab);
-        }
-        return true;
-    }
-    if (auto* knopf = qobject_cast<QPushButton*>(widget)) {
-        if (knopf->isEnabled())
-            knopf->click();
-        return true;
-    }
-    if (SpeichernButton->isEnabled())
-        SpeichernButton->click();
+    if (objekt != lblMode || ereignis->type() != QEvent::MouseButtonRelease)
+        return QMainWindow::eventFilter(objekt, ereignis);
+    if (lblMode->isEnabled())
+        lblModeClick();
     return true;
 }
 
 // ---------------------------------------------------------------------------------------------
-// The entry mask
-
-// Blanks before or after the callsign are no part of it: every test and the save take it trimmed,
-// and a field of blanks only is an empty one.
-QString TLogForm::Rufzeichen() const {
-    return core::Getrimmt(CallMaskEdit->Text());
-}
+// The entry mask: the rules are the entry model's, the window moves the focus and the buttons.
 
 void TLogForm::CallMaskEditEnter() {
-    DupeGeprueft = false;
-    EnterSperre = Rufzeichen().isEmpty();
-    if (!ErfassungNachKontest())
-        ZeitEdit1->SetzeText(ZeitText());
+    if (const std::optional<QString> zeit = erfassung_.RufzeichenBetreten(CallMaskEdit->Text()))
+        ZeitEdit1->SetzeText(*zeit);
 }
 
 void TLogForm::CallMaskEditChange() {
     if (SuchForm)
         SuchForm->PositionPruefen();
-    EnterSperre = Rufzeichen().isEmpty();
+    erfassung_.RufzeichenGeaendert(CallMaskEdit->Text());
+    const QString call = core::Erfassung::Rufzeichen(CallMaskEdit->Text());
     // An emptied callsign cannot be saved: the buttons wait for the next filled one.
-    if (EnterSperre) {
-        SpeichernButton->setEnabled(false);
-        VerwerfenButton->setEnabled(false);
-    }
+    if (call.isEmpty())
+        ButtonsSchalten(false);
     if (SuchForm)
-        SuchForm->Armieren(Rufzeichen());
+        SuchForm->Armieren(call);
 }
 
 void TLogForm::CallMaskEditExit() {
-    if (!Rufzeichen().isEmpty()) {
-        SpeichernButton->setEnabled(true);
-        VerwerfenButton->setEnabled(true);
-        SuchTimer->stop();
-        if (SuchForm)
-            SuchForm->Verbergen();
-    } else {
-        SpeichernButton->setEnabled(false);
-        VerwerfenButton->setEnabled(false);
-    }
+    const bool gefuellt = !core::Erfassung::Rufzeichen(CallMaskEdit->Text()).isEmpty();
+    ButtonsSchalten(gefuellt);
+    if (gefuellt && SuchForm)
+        SuchForm->Anhalten();
 }
 
-// Every later field insists on a callsign and runs the duplicate check once per callsign. False
-// when the callsign was refused; the focus is then on its way back to the callsign field.
+void TLogForm::ButtonsSchalten(bool an) {
+    SpeichernButton->setEnabled(an);
+    VerwerfenButton->setEnabled(an);
+}
+
+// False when the callsign was refused; the focus is then on its way back to the callsign field.
 bool TLogForm::Rufzeichenregel() {
-    bool abgewiesen = false;
-    if (Rufzeichen().isEmpty()) {
-        platform::Meldungen::Instanz().Warnung(
-            QStringLiteral("Bitte zuerst ein Rufzeichen eingeben"));
-        abgewiesen = true;
-    } else if (!DupeGeprueft) {
-        abgewiesen = PruefeDoppelQso(Rufzeichen());
-        DupeGeprueft = !abgewiesen;
-        if (DupeGeprueft)
-            DokVorschlagen();
-    }
-    if (abgewiesen) {
-        SpeichernButton->setEnabled(false);
-        VerwerfenButton->setEnabled(false);
+    const core::Erfassung::Regel r =
+        erfassung_.Rufzeichenregel(CallMaskEdit->Text(), QSONrInMaskEdit->Text());
+    if (r.dok)
+        DokZeigen(*r.dok);
+    if (!r.angenommen) {
+        ButtonsSchalten(false);
         FokusAuf(CallMaskEdit);
     }
-    return !abgewiesen;
+    return r.angenommen;
+}
+
+// The received DOK as the suggestion left it: a suggestion in its own colours, until the operator
+// types.
+void TLogForm::DokZeigen(const QString& text) {
+    QSONrInMaskEdit->SetzeText(text);
+    if (!erfassung_.DokIstVorschlag()) {
+        QSONrInMaskEdit->setPalette(QPalette());
+        return;
+    }
+    QPalette farben = QSONrInMaskEdit->palette();
+    const QColor schrift(0, 0, 192);
+    farben.setColor(QPalette::Text, schrift);
+    farben.setColor(QPalette::HighlightedText, schrift);
+    farben.setColor(QPalette::Highlight, QColor(255, 255, 160));
+    QSONrInMaskEdit->setPalette(farben);
+}
+
+void TLogForm::DokVorschlagZuruecknehmen() {
+    if (erfassung_.DokVorschlagZuruecknehmen())
+        QSONrInMaskEdit->setPalette(QPalette());
 }
 
 void TLogForm::RapportBetreten(widgets::TMaskEdit* feld) {
@@ -491,51 +401,31 @@ void TLogForm::BemerkungEditEnter() {
 }
 
 bool TLogForm::RSToutMaskEditExit() {
-    QString text = RSToutMaskEdit->Text();
-    text.remove(u' ');
+    const QString text = core::Erfassung::OhneLeerzeichen(RSToutMaskEdit->Text());
     RSToutMaskEdit->SetzeText(text);
-    bool zahl = false;
-    const int wert = text.toInt(&zahl);
-    const int grenze = core::Daten(AktuelleBetriebsart()).grenze;
-    if (!zahl || wert > grenze) {
-        platform::Meldungen::Instanz().Zeige(QStringLiteral("Ungültiger Rapport"));
-        return false;
-    }
-    return true;
+    return erfassung_.RapportGegebenPruefen(text);
 }
 
 void TLogForm::RSTinMaskEditExit() {
-    QString text = RSTinMaskEdit->Text();
-    text.remove(u' ');
-    RSTinMaskEdit->SetzeText(text);
+    RSTinMaskEdit->SetzeText(core::Erfassung::OhneLeerzeichen(RSTinMaskEdit->Text()));
 }
 
 void TLogForm::BandauswahlExit() {
-    if (!core::BandGueltig(Bandauswahl->currentText()))
-        Bandauswahl->setEditText(QString::fromLatin1(core::Vorgabeband.text));
+    const QString band = core::Erfassung::BandNachVerlassen(Bandauswahl->currentText());
+    if (band != Bandauswahl->currentText())
+        Bandauswahl->setEditText(band);
 }
 
 void TLogForm::VerwerfenButtonClick() {
     if (fokus_->VerlassenAbgelehnt() && sender() == VerwerfenButton)
         return;
-    SpeichernButton->setEnabled(false);
-    VerwerfenButton->setEnabled(false);
+    ButtonsSchalten(false);
     CallMaskEdit->SetzeText(QString());
     QSONrInMaskEdit->SetzeText(QString());
     DokVorschlagZuruecknehmen();
     BemerkungEdit->SetzeText(QString());
-    ModeNeuAnwenden();
+    ModeAnwenden(erfassung_.QsoBeenden());
     FokusAuf(CallMaskEdit);
-}
-
-bool TLogForm::PruefeDoppelQso(const QString& call) {
-    const core::Kontest::Pruefung p = kontest.RufzeichenPruefen(call);
-    if (p == core::Kontest::Pruefung::Neu)
-        return false;
-    EnterSperre = true;
-    platform::Meldungen::Instanz().Zeige(core::Kontest::Meldung(p));
-    EnterSperre = false;
-    return true;
 }
 
 void TLogForm::SpeichernButtonClick() {
@@ -544,7 +434,7 @@ void TLogForm::SpeichernButtonClick() {
         Speichern(false);
 }
 
-void TLogForm::SpeichernButtonKeyPress(int taste, Qt::KeyboardModifiers) {
+void TLogForm::SpeichernButtonKeyPress(int taste) {
     if (taste == 27)
         VerwerfenButtonClick();
     else if (taste == 13 && SpeichernButton->isEnabled())
@@ -554,48 +444,26 @@ void TLogForm::SpeichernButtonKeyPress(int taste, Qt::KeyboardModifiers) {
 void TLogForm::Speichern(bool mitTaste) {
     // Enter in the band box saves without leaving it: its leave rule applies all the same.
     BandauswahlExit();
-    const QDateTime jetzt = platform::Uhr::Instanz().Jetzt();
-    core::QsoWerte q;
-    if (mitTaste || !ErfassungNachKontest())
-        q.Datum = jetzt.date().toString(QStringLiteral("dd.MM.yyyy"));
-    else
-        q.Datum = edtOfflineDatum->Text();
-    q.Zeit = mitTaste ? jetzt.time().toString(QStringLiteral("HH:mm:ss"))
-                      : ZeitEdit1->Text() + QStringLiteral(":00");
-    q.Call = Rufzeichen();
-    q.RstAus = RSToutMaskEdit->Text();
-    q.DokAus = QSONrOutLabel1->text();
-    q.RstEin = RSTinMaskEdit->Text();
-    q.DokEin = QSONrInMaskEdit->Text();
-    q.Band = Bandauswahl->currentText();
-    q.Mode = core::ModeText(lblMode->text());
-    q.Bemerkung = BemerkungEdit->Text();
-
-    const core::Kontest::Gespeichert g = kontest.Speichern(q);
-    for (const QString& m : g.meldungen)
-        platform::Meldungen::Instanz().Zeige(m);
+    core::QsoWerte felder;
+    felder.Zeit = ZeitEdit1->Text();
+    felder.Call = CallMaskEdit->Text();
+    felder.RstAus = RSToutMaskEdit->Text();
+    felder.DokAus = QSONrOutLabel1->text();
+    felder.RstEin = RSTinMaskEdit->Text();
+    felder.DokEin = QSONrInMaskEdit->Text();
+    felder.Band = Bandauswahl->currentText();
+    felder.Bemerkung = BemerkungEdit->Text();
+    const core::Kontest::Gespeichert g = erfassung_.Speichern(felder, mitTaste);
     ZeigeAnzahl();
     ZeigeAuswertung(g.auswertung);
-    QSONrOutLabel1->setText(kontest.Ini().FDmanagerDOK);
+    QSONrOutLabel1->setText(kontest_.Ini().FDmanagerDOK);
     VerwerfenButtonClick();
 }
 
 // ---------------------------------------------------------------------------------------------
-// Modes and bands
+// Modes
 
-core::Betriebsart TLogForm::AktuelleBetriebsart() const {
-    const std::pair<QAction*, core::Betriebsart> reihe[] = {
-        {SSB1, core::Betriebsart::SSB},   {CW1, core::Betriebsart::CW},
-        {FM1, core::Betriebsart::FM},     {PSK1, core::Betriebsart::PSK},
-        {RTTY1, core::Betriebsart::RTTY}, {SSTV1, core::Betriebsart::SSTV}};
-    for (const auto& [a, art] : reihe)
-        if (a->isChecked())
-            return art;
-    return core::Betriebsart::SSB;
-}
-
-void TLogForm::ModeAnwenden(core::Betriebsart art) {
-    const core::BetriebsartDaten& d = Daten(art);
+void TLogForm::ModeAnwenden(const core::BetriebsartDaten& d) {
     RSTinMaskEdit->SetzeMaske(QString::fromLatin1(d.maske));
     RSTinMaskEdit->SetzeText(QString::fromLatin1(d.rapport));
     RSToutMaskEdit->SetzeMaske(QString::fromLatin1(d.maske));
@@ -603,144 +471,59 @@ void TLogForm::ModeAnwenden(core::Betriebsart art) {
     lblMode->setText(QString::fromLatin1(d.label));
 }
 
-void TLogForm::SetModeSSB() {
-    ModeAnwenden(core::Betriebsart::SSB);
-}
-void TLogForm::SetModeCW() {
-    ModeAnwenden(core::Betriebsart::CW);
-}
-void TLogForm::SetModeFM() {
-    ModeAnwenden(core::Betriebsart::FM);
-}
-void TLogForm::SetModePSK() {
-    ModeAnwenden(core::Betriebsart::PSK);
-}
-void TLogForm::SetModeRTTY() {
-    ModeAnwenden(core::Betriebsart::RTTY);
-}
-void TLogForm::SetModeSSTV() {
-    ModeAnwenden(core::Betriebsart::SSTV);
-}
-
-void TLogForm::ModeNeuAnwenden() {
-    ModeAnwenden(AktuelleBetriebsart());
-}
-
-static QAction* ModeAktion(const TLogForm& f, core::Betriebsart art) {
-    switch (art) {
-    case core::Betriebsart::SSB:
-        return f.SSB1;
-    case core::Betriebsart::CW:
-        return f.CW1;
-    case core::Betriebsart::FM:
-        return f.FM1;
-    case core::Betriebsart::PSK:
-        return f.PSK1;
-    case core::Betriebsart::RTTY:
-        return f.RTTY1;
-    case core::Betriebsart::SSTV:
-        return f.SSTV1;
-    }
-    return f.SSB1;
-}
-
 void TLogForm::WaehleBetriebsart(core::Betriebsart art) {
-    ModeAktion(*this, art)->setChecked(true);
-    ModeAnwenden(art);
+    ModeAktion(art)->setChecked(true);
+    ModeAnwenden(erfassung_.ModusWaehlen(art));
 }
 
 void TLogForm::lblModeClick() {
     lblMode->setEnabled(false);
-    const core::Betriebsart neu = NaechsteImKreis(AktuelleBetriebsart());
-    ModeAktion(*this, neu)->setChecked(true);
-    ModeAnwenden(neu);
+    WaehleBetriebsart(core::NaechsteImKreis(erfassung_.Modus()));
     lblMode->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Clock
 
-QString TLogForm::ZeitText() const {
-    // Only the time of day of the sum counts, so a whole number of days is no offset at all.
-    const double tage = std::fmod(Zeitversatz, 1.0);
-    const QTime t = platform::Uhr::Instanz().Jetzt().time().addMSecs(
-        static_cast<int>(std::llround(tage * 86400000.0)));
-    return t.toString(QStringLiteral("HH:mm"));
-}
-
-double TLogForm::HoleZeitversatz() {
-    const std::optional<int> bias = platform::Zeitzone::Instanz().BiasMinuten();
-    if (!bias)
-        return 2147483647.0;
-    BiasMinuten = *bias;
-    return BiasMinuten / 1440.0;
-}
-
 void TLogForm::UhrStarten() {
-    GemerkterUhrText = QStringLiteral("99:99");
-    Zeitversatz = HoleZeitversatz();
-    if (kontest.Ini().ZeitmodusUTC) {
-        mnuUhrUTC->setChecked(true);
-        lblZeitmode->setText(QStringLiteral("UTC"));
-    } else {
-        mnuLokalzeit->setChecked(true);
-        Zeitversatz = 0.0;
-        lblZeitmode->setText(BiasMinuten == -120 ? QStringLiteral("MESZ") : QStringLiteral("MEZ"));
-    }
-    Panel2->setText(ZeitText());
+    erfassung_.UhrStarten();
+    (erfassung_.Utc() ? mnuUhrUTC : mnuLokalzeit)->setChecked(true);
+    lblZeitmode->setText(erfassung_.ZeitmodusText());
+    Panel2->setText(erfassung_.ZeitText());
     UhrTimer1->start();
 }
 
 void TLogForm::UhrTimer1Timer() {
-    const QTime jetzt = platform::Uhr::Instanz().Jetzt().time();
-    Panel2->setText(jetzt.toString(QStringLiteral("HH:mm:ss")));
-    if (jetzt.toString(QStringLiteral("HH:mm")) == GemerkterUhrText)
-        return;
-    if (CallMaskEdit->hasFocus() && !ErfassungNachKontest())
-        ZeitEdit1->SetzeText(ZeitText());
-    GemerkterUhrText = ZeitEdit1->Text();
+    const core::Erfassung::Takt t = erfassung_.UhrTakt(CallMaskEdit->hasFocus(), ZeitEdit1->Text());
+    Panel2->setText(t.panel);
+    if (t.zeit)
+        ZeitEdit1->SetzeText(*t.zeit);
+}
+
+void TLogForm::ZeitmodusWaehlen(bool utc) {
+    const std::optional<QString> zeit = erfassung_.ZeitmodusWaehlen(utc, ZeitEdit1->Text());
+    (utc ? mnuUhrUTC : mnuLokalzeit)->setChecked(true);
+    lblZeitmode->setText(erfassung_.ZeitmodusText());
+    if (zeit)
+        ZeitEdit1->SetzeText(*zeit);
 }
 
 void TLogForm::mnuUhrUTCClick() {
-    Zeitversatz = HoleZeitversatz();
-    mnuUhrUTC->setChecked(true);
-    kontest.ZeitmodusSetzen(true);
-    lblZeitmode->setText(QStringLiteral("UTC"));
-    if (!ErfassungNachKontest())
-        ZeitEdit1->SetzeText(ZeitText());
-    GemerkterUhrText = ZeitEdit1->Text();
+    ZeitmodusWaehlen(true);
 }
 
 void TLogForm::mnuLokalzeitClick() {
-    Zeitversatz = 0.0;
-    mnuLokalzeit->setChecked(true);
-    kontest.ZeitmodusSetzen(false);
-    lblZeitmode->setText(BiasMinuten == -120 ? QStringLiteral("MESZ") : QStringLiteral("MEZ"));
-    if (!ErfassungNachKontest())
-        ZeitEdit1->SetzeText(ZeitText());
-    GemerkterUhrText = ZeitEdit1->Text();
+    ZeitmodusWaehlen(false);
 }
 
 void TLogForm::ToolButton3Click() {
-    const std::optional<int> bias = platform::Zeitzone::Instanz().BiasMinuten();
-    if (!bias)
-        throw platform::Fehler(
-            QStringLiteral("Der Zeitversatz zu UTC kann vom System nicht gelesen werden"));
-    platform::Meldungen::Instanz().Zeige(QStringLiteral("Versatz zu UTC in Minuten zur Zeit: ") +
-                                         QString::number(*bias));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Capture after the contest
-
-bool TLogForm::ErfassungNachKontest() const {
-    return mnuOfflineerfassung->isChecked();
+    erfassung_.VersatzMelden();
 }
 
 void TLogForm::mnuOfflineerfassungClick() {
     // The action has already flipped its check mark.
-    edtOfflineDatum->SetzeDatum(platform::Uhr::Instanz().Jetzt().date());
-    const bool an = ErfassungNachKontest();
+    const bool an = mnuOfflineerfassung->isChecked();
+    edtOfflineDatum->SetzeDatum(erfassung_.NachKontestSchalten(an));
     edtOfflineDatum->setVisible(an);
     lblOfflineDatum->setVisible(an);
     SetzeTabReihenfolge(an);
@@ -750,74 +533,36 @@ void TLogForm::mnuOfflineerfassungClick() {
 // DOK suggestion from earlier evenings
 
 void TLogForm::ArchivLaden() {
-    const QString ordner = core::Kontest::ArchivPfad();
-    auto gelesen = std::make_shared<core::DokArchiv>();
-    // Read beside the event loop: the window is there at once, the suggestions follow.
-    archivLeser_ =
-        QThread::create([ordner, gelesen] { *gelesen = core::Kontest::ArchivLesen(ordner); });
-    connect(archivLeser_, &QThread::finished, this, [this, gelesen] {
-        kontest.ArchivUebernehmen(std::move(*gelesen));
-        archivLeser_->deleteLater();
-        archivLeser_ = nullptr;
+    archivLeser_ = std::make_unique<core::ArchivLeser>(kontest_);
+    connect(archivLeser_.get(), &core::ArchivLeser::Bereit, this, [this] {
         ArchivAnzeigen();
         emit ArchivBereit();
     });
     ArchivAnzeigen();
-    archivLeser_->start();
+}
+
+bool TLogForm::ArchivGeladen() const {
+    return !archivLeser_ || archivLeser_->Fertig();
 }
 
 void TLogForm::ArchivAnzeigen() {
     mnuDokVorschlag->setToolTip(
-        ArchivGeladen() ? QStringLiteral("Archiv: %1 Stationen").arg(kontest.Archiv().Stationen())
+        ArchivGeladen() ? QStringLiteral("Archiv: %1 Stationen").arg(kontest_.Archiv().Stationen())
                         : QStringLiteral("Archiv wird gelesen"));
 }
 
 void TLogForm::mnuDokVorschlagClick() {
+    erfassung_.DokVorschlagSchalten(mnuDokVorschlag->isChecked());
     platform::IniDatei ini = Einstellungen();
     core::DokVorschlagSchreiben(ini, mnuDokVorschlag->isChecked());
-}
-
-void TLogForm::DokVorschlagen() {
-    // What the operator typed stays; a suggestion of an earlier callsign gives way.
-    if (!dokVorschlag_ && !core::Getrimmt(QSONrInMaskEdit->Text()).isEmpty())
-        return;
-    const std::optional<QString> dok =
-        mnuDokVorschlag->isChecked() ? kontest.Archiv().Dok(Rufzeichen()) : std::nullopt;
-    if (!dok) {
-        if (dokVorschlag_) {
-            QSONrInMaskEdit->SetzeText(QString());
-            DokVorschlagZuruecknehmen();
-        }
-        return;
-    }
-    QSONrInMaskEdit->SetzeText(*dok);
-    QPalette farben = QSONrInMaskEdit->palette();
-    const QColor schrift(0, 0, 192);
-    farben.setColor(QPalette::Text, schrift);
-    farben.setColor(QPalette::HighlightedText, schrift);
-    farben.setColor(QPalette::Highlight, QColor(255, 255, 160));
-    QSONrInMaskEdit->setPalette(farben);
-    dokVorschlag_ = true;
-}
-
-void TLogForm::DokVorschlagZuruecknehmen() {
-    if (!dokVorschlag_)
-        return;
-    dokVorschlag_ = false;
-    QSONrInMaskEdit->setPalette(QPalette());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Evaluation, lists, exports, windows
 
-void TLogForm::Multiauswertung() {
-    ZeigeAuswertung(kontest.Auswerten());
-}
-
 void TLogForm::ZeigeAuswertung(const core::Auswertung& a) {
     if (a.DistriktskennerUngueltig)
-        platform::Meldungen::Instanz().Zeige(
-            QString::fromUtf8(scoring::UngueltigerDistriktskennerText));
+        Meldungen().Zeige(QString::fromUtf8(scoring::UngueltigerDistriktskennerText));
     Panel3->setText(scoring::MultisText(a));
     pnlQsoPunkte->setText(scoring::PunkteText(a));
 }
@@ -825,11 +570,11 @@ void TLogForm::ZeigeAuswertung(const core::Auswertung& a) {
 void TLogForm::ZeigeAnzahl() {
     // Between saves the counter is one ahead of the QSOs logged.
     pnlQsoAnzahl->setText(QStringLiteral("QSO Anzahl: ") +
-                          QString::number(kontest.QsoNummer() - 1));
+                          QString::number(kontest_.QsoNummer() - 1));
 }
 
 void TLogForm::NeuKontestClick() {
-    platform::Meldungen::Instanz().Zeige(QStringLiteral(
+    Meldungen().Zeige(QStringLiteral(
         "Beenden Sie das Progamm und beseitigen Sie die LOG.TXT. Dann starten Sie neu"));
 }
 
@@ -847,25 +592,20 @@ void TLogForm::Stationsangaben1Click() {
 // The exports read LOG.TXT: QSOs still waiting for the disk get one more try, and if some are
 // still missing, the operator hears so before the export goes on without them.
 void TLogForm::VorDemExport() {
-    if (kontest.AusstehendeSchreiben())
+    if (kontest_.AusstehendeSchreiben())
         return;
-    const qsizetype n = kontest.Ausstehend().size();
-    platform::Meldungen::Instanz().Warnung(
-        (n == 1 ? QStringLiteral("Ein QSO ist noch nicht in LOG.TXT gespeichert (rot in der "
-                                 "QSO-Liste) und fehlt im Export.")
-                : QStringLiteral("%1 QSOs sind noch nicht in LOG.TXT gespeichert (rot in der "
-                                 "QSO-Liste) und fehlen im Export.")
-                      .arg(n)));
+    Meldungen().Warnung(Ausstehend(QStringLiteral("fehlt"), QStringLiteral("fehlen")) +
+                        QStringLiteral(" im Export."));
 }
 
 void TLogForm::mnuSTFClick() {
     VorDemExport();
     const exporte::ExportErgebnis r = exporte::StfExport(
-        core::Kontest::LogPfad(), platform::ProgrammDatei(QStringLiteral("LOG.STF")), kontest.Ini(),
-        kontest.QsoNummer(), Panel3->text(), pnlQsoPunkte->text(),
+        core::Kontest::LogPfad(), platform::ProgrammDatei(QStringLiteral("LOG.STF")),
+        kontest_.Ini(), kontest_.QsoNummer(), Panel3->text(), pnlQsoPunkte->text(),
         QString::fromLatin1(platform::DateiVersion), platform::Uhr::Instanz().Jetzt());
     if (r.geschrieben)
-        platform::Meldungen::Instanz().Zeige(r.meldung);
+        Meldungen().Zeige(r.meldung);
 }
 
 void TLogForm::mnuADIFClick() {
@@ -873,21 +613,32 @@ void TLogForm::mnuADIFClick() {
     const exporte::ExportErgebnis r = exporte::AdifExport(
         core::Kontest::LogPfad(), platform::ProgrammDatei(QStringLiteral("LOG.ADI")));
     if (r.geschrieben)
-        platform::Meldungen::Instanz().Zeige(r.meldung);
+        Meldungen().Zeige(r.meldung);
+}
+
+// The modal windows of the menu and the toolbar, once FensterErzeugen made them; the keyboard
+// comes back to this window.
+void TLogForm::ZeigeModal(QDialog* fenster) {
+    if (!fenster)
+        return;
+    fenster->exec();
+    activateWindow();
 }
 
 void TLogForm::mnuPDFClick() {
-    if (frmLogPdf) {
-        frmLogPdf->exec();
-        activateWindow();
-    }
+    ZeigeModal(frmLogPdf.get());
 }
 
 void TLogForm::mnuDruckenClick() {
-    if (frmPrintPreview) {
-        frmPrintPreview->exec();
-        activateWindow();
-    }
+    ZeigeModal(frmPrintPreview.get());
+}
+
+void TLogForm::mnuProgramminfoClick() {
+    ZeigeModal(LogFormInfo.get());
+}
+
+void TLogForm::mnuVerCheckClick() {
+    ZeigeModal(LogUpdate.get());
 }
 
 void TLogForm::mnuSonderstationenClick() {
@@ -901,26 +652,12 @@ void TLogForm::mnuSonderDOKlisteClick() {
 }
 
 void TLogForm::mnuListenNeuEinlesenClick() {
-    platform::Meldungen::Instanz().Zeige(kontest.SonderListenNeuEinlesen());
+    Meldungen().Zeige(kontest_.SonderListenNeuEinlesen());
 }
 
 void TLogForm::mnuStarthinweiseClick() {
     platform::IniDatei ini = Einstellungen();
     core::StarthinweiseSchreiben(ini, mnuStarthinweise->isChecked());
-}
-
-void TLogForm::mnuProgramminfoClick() {
-    if (LogFormInfo) {
-        LogFormInfo->exec();
-        activateWindow();
-    }
-}
-
-void TLogForm::mnuVerCheckClick() {
-    if (LogUpdate) {
-        LogUpdate->exec();
-        activateWindow();
-    }
 }
 
 void TLogForm::ToolButton4Click() {
@@ -929,16 +666,7 @@ void TLogForm::ToolButton4Click() {
 
 void TLogForm::HinweisTimerTimer() {
     HinweisTimer->stop();
-    if (StartInfoForm) {
-        StartInfoForm->exec();
-        activateWindow();
-    }
-}
-
-void TLogForm::FormActivate() {
-    dialogs::HinweiseAufbauen(HinweisTitel, HinweisTexte, kontest.Ini().FDmanagerName);
-    if (mnuStarthinweise->isChecked())
-        HinweisTimer->start();
+    ZeigeModal(StartInfoForm.get());
 }
 
 void TLogForm::TabbedNotebook1Enter() {
@@ -953,72 +681,14 @@ void TLogForm::TabbedNotebook1Click() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The QSO list
-
-// The list in front puts the keyboard on its newest row, where a correction is most often due.
-void TLogForm::TabbedNotebook1Change(int seite) {
-    if (seite != 1)
-        return;
-    QsoGrid->setCurrentIndex(QsoModell->index(0, 0));
-    QsoGrid->selectRow(0);
-}
-
-void TLogForm::QsoGridDblClick(const QModelIndex& index) {
-    if (index.isValid())
-        QsoBearbeiten(index.row());
-}
-
-void TLogForm::QsoGridKeyDown(int taste) {
-    const QModelIndex zeile = QsoGrid->currentIndex();
-    if (!zeile.isValid())
-        return;
-    if (taste == 13)
-        QsoBearbeiten(zeile.row());
-    else if (taste == 46)
-        QsoLoeschen(zeile.row());
-}
-
-void TLogForm::QsoBearbeiten(int zeile) {
-    const int qso = QsoModell->QsoIndex(zeile);
-    if (qso < 0)
-        return; // the empty row of an empty log
-    dialogs::TQsoBearbeitenDlg dlg(kontest, qso, this);
-    dlg.exec();
-    activateWindow();
-    if (dlg.Ergebnis() != dialogs::TQsoBearbeitenDlg::Ausgang::Abgebrochen)
-        ZeigeKorrektur(dlg.Korrektur(), zeile);
-}
-
-void TLogForm::QsoLoeschen(int zeile) {
-    const int qso = QsoModell->QsoIndex(zeile);
-    if (qso < 0)
-        return;
-    const std::optional<core::Kontest::Korrektur> k = dialogs::QsoLoeschenNachFrage(kontest, qso);
-    if (k && k->ok)
-        ZeigeKorrektur(*k, zeile);
-}
-
-void TLogForm::ZeigeKorrektur(const core::Kontest::Korrektur& k, int zeile) {
-    ZeigeAnzahl();
-    ZeigeAuswertung(k.auswertung);
-    // The keyboard stays on the row, after a deletion on the one that took its place.
-    const int r = std::min(zeile, QsoModell->rowCount() - 1);
-    QsoGrid->setCurrentIndex(QsoModell->index(r, 0));
-    QsoGrid->selectRow(r);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Closing
 
-QString TLogForm::AusstehendFrage(qsizetype anzahl) {
-    const QString wer = anzahl == 1
-                            ? QStringLiteral("Ein QSO ist noch nicht in LOG.TXT gespeichert (rot "
-                                             "in der QSO-Liste) und geht")
-                            : QStringLiteral("%1 QSOs sind noch nicht in LOG.TXT gespeichert (rot "
-                                             "in der QSO-Liste) und gehen")
-                                  .arg(anzahl);
-    return wer + QStringLiteral(" beim Beenden verloren.\r\n"
-                                "Programm offen lassen, um den Fehler zu beheben?");
+// What happens to the QSOs still waiting for the disk, `einer` or `mehrere` of them.
+QString TLogForm::Ausstehend(const QString& einer, const QString& mehrere) const {
+    const qsizetype n = kontest_.Ausstehend().size();
+    return (n == 1 ? QStringLiteral("Ein QSO ist") : QStringLiteral("%1 QSOs sind").arg(n)) +
+           QStringLiteral(" noch nicht in LOG.TXT gespeichert (rot in der QSO-Liste) und ") +
+           (n == 1 ? einer : mehrere);
 }
 
 void TLogForm::closeEvent(QCloseEvent* ereignis) {
@@ -1027,11 +697,13 @@ void TLogForm::closeEvent(QCloseEvent* ereignis) {
     ereignis->ignore();
     // QSOs that could not be written get one more try; what is still not on the disk would be
     // lost with the program, so the operator may keep it open and free the disk first.
-    if (!kontest.AusstehendeSchreiben() &&
-        platform::Meldungen::Instanz().Frage(AusstehendFrage(kontest.Ausstehend().size()),
-                                             platform::Knoepfe::JaNein) == platform::Knopf::Ja)
+    if (!kontest_.AusstehendeSchreiben() &&
+        Meldungen().Frage(Ausstehend(QStringLiteral("geht"), QStringLiteral("gehen")) +
+                              QStringLiteral(" beim Beenden verloren.\r\nProgramm offen lassen, "
+                                             "um den Fehler zu beheben?"),
+                          platform::Knoepfe::JaNein) == platform::Knopf::Ja)
         return;
-    kontest.BeimSchliessenSpeichern(x(), y());
+    kontest_.BeimSchliessenSpeichern(x(), y());
     if (SuchForm)
         SuchForm->Schliessen();
     ereignis->accept();

@@ -1,21 +1,27 @@
-// The main window: the handlers of the menu, the toolbar, the entry mask, the QSO list and the
-// clock, each of which calls the running contest (core::Kontest) and shows what it returns. The
-// controls come from the builder (TLogFormUi), the order of the field handlers from the focus
-// dispatcher.
+// The main window: it binds the controls of its builder (TLogFormUi) to the entry model
+// (core::Erfassung) and to the running contest (core::Kontest), both of which outlive it, and
+// shows what they return. The handlers of the menu, the toolbar, the entry mask, the QSO list and
+// the clock are its own; the order of the field handlers is the focus dispatcher's.
 #pragma once
 
 #include "app/TLogFormUi.h"
-#include "core/Betriebsart.h"
 #include "core/Kontest.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
 
-class QThread;
+class QDialog;
 class QTimer;
 class QWindow;
 
+namespace core {
+class ArchivLeser;
+class Erfassung;
+struct BetriebsartDaten;
+enum class Betriebsart;
+} // namespace core
 namespace suche {
 class TSuchForm;
 }
@@ -33,122 +39,27 @@ class TfrmLogUpdate;
 namespace app {
 
 class FokusVerteiler;
+class QsoListenSeite;
+class TastenHaken;
 
-class TLogForm : public QMainWindow, public TLogFormUi {
+class TLogForm : public QMainWindow, private TLogFormUi {
     Q_OBJECT
 public:
-    TLogForm();
+    // Builds the window, reads the settings, the special lists and the log into `kontest` and
+    // starts the clock. The controls carry the names the program knows them by as object names.
+    TLogForm(core::Kontest& kontest, core::Erfassung& erfassung);
     ~TLogForm() override;
 
     // Creates the other windows of the program, in their order, after the main window.
     void FensterErzeugen();
 
-    // --- state ---
-    core::Kontest kontest;
-    QStringList HinweisTitel;
-    QStringList HinweisTexte;
-    // Set while the messages of the duplicate check are shown, and while the callsign is empty.
-    bool EnterSperre = false;
-    // The callsign in the field passed the duplicate check since the field was entered.
-    bool DupeGeprueft = false;
-    double Zeitversatz = 0.0;
-    qint32 BiasMinuten = 0;
-    QString GemerkterUhrText;
-
-    QTimer* UhrTimer1 = nullptr;
-    QTimer* SuchTimer = nullptr;
-    QTimer* HinweisTimer = nullptr;
-
-    suche::TSuchForm* SuchForm = nullptr;
-    dialogs::TStartInfoForm* StartInfoForm = nullptr;
-    dialogs::TStationsangabenDlg* StationsangabenDlg = nullptr;
-    dialogs::TLogFormInfo* LogFormInfo = nullptr;
-    dialogs::TfrmLogUpdate* LogUpdate = nullptr;
-    report::TfrmLogPdf* frmLogPdf = nullptr;
-    report::TfrmPrintPreview* frmPrintPreview = nullptr;
-
-    // --- handlers ---
-    void CallMaskEditEnter();
-    void CallMaskEditChange();
-    void CallMaskEditExit();
-    void RSToutMaskEditEnter();
-    void RSTinMaskEditEnter();
-    void QSONrInMaskEditEnter();
-    void BemerkungEditEnter();
-    bool RSToutMaskEditExit();
-    void RSTinMaskEditExit();
-    void BandauswahlExit();
-    void VerwerfenButtonClick();
-    void SpeichernButtonClick();
-    void SpeichernButtonKeyPress(int taste, Qt::KeyboardModifiers modifier);
-    bool PruefeDoppelQso(const QString& call);
-
-    void SetModeSSB();
-    void SetModeCW();
-    void SetModeFM();
-    void SetModePSK();
-    void SetModeRTTY();
-    void SetModeSSTV();
-    void lblModeClick();
-    core::Betriebsart AktuelleBetriebsart() const;
-    void WaehleBetriebsart(core::Betriebsart art); // a menu item: tick it, apply it
-
-    double HoleZeitversatz();
-    void UhrTimer1Timer();
-    void mnuUhrUTCClick();
-    void mnuLokalzeitClick();
-    void ToolButton3Click();
-    QString ZeitText() const; // "hh:mm" of the local time plus Zeitversatz
-
-    void mnuOfflineerfassungClick();
-    bool ErfassungNachKontest() const;
-
-    // The DOK of earlier evenings, put into an empty "DOK erhalten" once the callsign passed the
-    // duplicate check; shown in its own colours until the operator types.
-    void mnuDokVorschlagClick();
-    void DokVorschlagen();
-    bool DokIstVorschlag() const { return dokVorschlag_; }
-    // The archive is read in the background at start; true once it is there.
-    bool ArchivGeladen() const { return !archivLeser_; }
-
-    void Multiauswertung();
-    void NeuKontestClick();
-    void mnuEndeClick();
-    void Stationsangaben1Click();
-    void mnuSTFClick();
-    void mnuADIFClick();
-    void mnuPDFClick();     // also the toolbar button "Erzeuge LOG-Datei im PDF-Format"
-    void mnuDruckenClick(); // also the toolbar button "Logbuch Druck mit Vorschau"
-    void mnuSonderstationenClick();
-    void mnuSonderDOKlisteClick();
-    void mnuListenNeuEinlesenClick();
-    void mnuStarthinweiseClick();
-    void mnuProgramminfoClick();
-    void mnuVerCheckClick();
-    void ToolButton4Click();
-    void HinweisTimerTimer();
-    void FormActivate();
-    void TabbedNotebook1Enter();
-    void TabbedNotebook1Click();
-    void TabbedNotebook1Change(int seite);
-
-    // The QSO list: Enter or a double-click on a row opens "QSO bearbeiten", Delete asks and
-    // deletes; the list, the count and the panels then follow as after a save.
-    void QsoGridDblClick(const QModelIndex& index);
-    void QsoGridKeyDown(int taste);
-    void QsoBearbeiten(int zeile);
-    void QsoLoeschen(int zeile);
-
     // The control that has or last had the focus in this window.
     QWidget* AktivesFeld() const;
     // Moves the focus as a handler does, with the leave and enter handlers in their order.
     void FokusAuf(QWidget* ziel);
-    bool IstMaskenFeld(const QObject* o) const;
 
-    // The title of the window as the start builds it.
-    QString StartTitel() const;
-    // The question on closing while QSOs are not on the disk yet; "Ja" keeps the program open.
-    static QString AusstehendFrage(qsizetype anzahl);
+    // The archive is read in the background at start; true once it is there.
+    bool ArchivGeladen() const;
 
 signals:
     void ArchivBereit();
@@ -158,34 +69,99 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    // Start-up and wiring
     void FormCreate();
     void HandlerVerbinden();
     void FeldHandlerSetzen();
-    void UhrStarten();
-    void ModeAnwenden(core::Betriebsart art);
-    void ModeNeuAnwenden(); // testing SSB, CW, FM, PSK, RTTY, SSTV
-    void Speichern(bool mitTaste);
-    QString Rufzeichen() const; // the callsign field's text, trimmed
+    QString StartTitel() const;
+    void FensterAktiviert(QWindow* fenster);
+    void FormActivate();
+
+    // The entry mask
+    void CallMaskEditEnter();
+    void CallMaskEditChange();
+    void CallMaskEditExit();
     bool Rufzeichenregel();
     void RapportBetreten(widgets::TMaskEdit* feld);
-    void ZeigeAuswertung(const core::Auswertung& a);
-    void ZeigeAnzahl();
-    void VorDemExport();
-    void ZeigeKorrektur(const core::Kontest::Korrektur& k, int zeile);
+    void RSToutMaskEditEnter();
+    void RSTinMaskEditEnter();
+    void QSONrInMaskEditEnter();
+    void BemerkungEditEnter();
+    bool RSToutMaskEditExit();
+    void RSTinMaskEditExit();
+    void BandauswahlExit();
+    void ButtonsSchalten(bool an);
+    void DokZeigen(const QString& text);
+    void DokVorschlagZuruecknehmen();
+    void VerwerfenButtonClick();
+    void SpeichernButtonClick();
+    void SpeichernButtonKeyPress(int taste);
+    void Speichern(bool mitTaste);
 
+    // Modes and the clock
+    void WaehleBetriebsart(core::Betriebsart art);
+    void lblModeClick();
+    void ModeAnwenden(const core::BetriebsartDaten& d);
+    void UhrStarten();
+    void UhrTimer1Timer();
+    void ZeitmodusWaehlen(bool utc);
+    void mnuUhrUTCClick();
+    void mnuLokalzeitClick();
+    void ToolButton3Click();
+    void mnuOfflineerfassungClick();
+
+    // The DOK of earlier evenings, put into an empty "DOK erhalten" once the callsign passed the
+    // duplicate check; shown in its own colours until the operator types.
     void ArchivLaden();
     void ArchivAnzeigen();
-    void DokVorschlagZuruecknehmen();
+    void mnuDokVorschlagClick();
 
-    void FensterAktiviert(QWindow* fenster);
-    bool AppMessage(QObject* objekt, QKeyEvent* taste);
-    bool DateiTaste(QObject* objekt, QKeyEvent* taste);
+    // Menu, toolbar, evaluation
+    void ZeigeAuswertung(const core::Auswertung& a);
+    void ZeigeAnzahl();
+    void NeuKontestClick();
+    void mnuEndeClick();
+    void Stationsangaben1Click();
+    void VorDemExport();
+    void mnuSTFClick();
+    void mnuADIFClick();
+    void ZeigeModal(QDialog* fenster);
+    void mnuPDFClick();     // also the toolbar button "Erzeuge LOG-Datei im PDF-Format"
+    void mnuDruckenClick(); // also the toolbar button "Logbuch Druck mit Vorschau"
+    void mnuProgramminfoClick();
+    void mnuVerCheckClick();
+    void mnuSonderstationenClick();
+    void mnuSonderDOKlisteClick();
+    void mnuListenNeuEinlesenClick();
+    void mnuStarthinweiseClick();
+    void ToolButton4Click();
+    void HinweisTimerTimer();
+    void TabbedNotebook1Enter();
+    void TabbedNotebook1Click();
+    QString Ausstehend(const QString& einer, const QString& mehrere) const;
 
-    FokusVerteiler* fokus_ = nullptr;
-    QThread* archivLeser_ = nullptr;
-    bool dokVorschlag_ = false;
+    core::Kontest& kontest_;
+    core::Erfassung& erfassung_;
+    QStringList HinweisTitel;
+    QStringList HinweisTexte;
     bool ersteAktivierung_ = true;
     QPointer<QWidget> letztesFenster_;
+    QsoListenSeite* listenSeite_ = nullptr;
+
+    // They go in the reverse order of their declaration, while the controls, which are the
+    // window's children, are all still there: first the key hook and the focus dispatcher, which
+    // take every handler of the mask with them; the archive reader, which is waited for; then the
+    // other windows, which call back into this one and its fields.
+    std::unique_ptr<dialogs::TStartInfoForm> StartInfoForm;
+    std::unique_ptr<suche::TSuchForm> SuchForm;
+    std::unique_ptr<dialogs::TStationsangabenDlg> StationsangabenDlg;
+    std::unique_ptr<dialogs::TLogFormInfo> LogFormInfo;
+    std::unique_ptr<dialogs::TfrmLogUpdate> LogUpdate;
+    std::unique_ptr<report::TfrmLogPdf> frmLogPdf;
+    std::unique_ptr<report::TfrmPrintPreview> frmPrintPreview;
+    std::unique_ptr<core::ArchivLeser> archivLeser_;
+    std::unique_ptr<FokusVerteiler> fokus_;
+    std::unique_ptr<TastenHaken> tastenHaken_;
 };
 
 } // namespace app

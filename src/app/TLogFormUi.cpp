@@ -23,6 +23,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <vector>
 
@@ -84,12 +85,21 @@ void TLogFormUi::setupUi(QMainWindow* fenster, core::QsoListenModell* modell) {
     ListenseiteAufbauen(liste, modell);
     StatusleisteAufbauen(flaeche);
     fenster->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const auto zeitgeber = [fenster](const char* name, int ms) {
+        auto* t = new QTimer(fenster);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(ms);
+        return t;
+    };
+    UhrTimer1 = zeitgeber("UhrTimer1", 1000);
+    HinweisTimer = zeitgeber("HinweisTimer", 500);
+    HinweisTimer->setSingleShot(true);
 }
 
 void TLogFormUi::MenueAufbauen(QMainWindow* fenster) {
     auto* leiste = fenster->menuBar();
     auto* datei = leiste->addMenu(QStringLiteral("&Datei"));
-    Datei = datei;
+    Hallo1 = datei;
     datei->setObjectName(QStringLiteral("Hallo1"));
     auto neu = [](QMenu* menu, const char* name, const QString& text) {
         QAction* a = menu->addAction(text);
@@ -142,8 +152,8 @@ void TLogFormUi::MenueAufbauen(QMainWindow* fenster) {
         a->setCheckable(true);
         modeGruppe->addAction(a);
         *ziel = a;
+        modeAktionen_[static_cast<size_t>(art)] = a;
     }
-    SSB1->setChecked(true);
 
     auto* fensterMenue = leiste->addMenu(QStringLiteral("Fenster"));
     fensterMenue->setObjectName(QStringLiteral("Fenster1"));
@@ -366,6 +376,10 @@ void TLogFormUi::SetzeTabReihenfolge(bool nachKontest) {
     const auto& reihe = nachKontest ? danach : live;
     for (size_t i = 0; i + 1 < reihe.size(); ++i)
         QWidget::setTabOrder(reihe[i], reihe[i + 1]);
+}
+
+QAction* TLogFormUi::ModeAktion(core::Betriebsart art) const {
+    return modeAktionen_[static_cast<size_t>(art)];
 }
 
 } // namespace app

@@ -1,6 +1,9 @@
-// The controls of the main window, named as the program knows them, and the builder that lays
-// them out. TLogForm inherits the pointers and connects the handlers.
+// The controls and timers of the main window, named as the program knows them, and the builder
+// that lays them out, giving each its name as its object name. TLogForm keeps the pointers to
+// itself and connects the handlers.
 #pragma once
+
+#include <array>
 
 class QAction;
 class QLabel;
@@ -9,6 +12,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class QTimer;
 class QToolButton;
 class QWidget;
 
@@ -19,7 +23,8 @@ class TMaskEdit;
 } // namespace widgets
 namespace core {
 class QsoListenModell;
-}
+enum class Betriebsart;
+} // namespace core
 
 namespace app {
 
@@ -27,7 +32,7 @@ struct TLogFormUi {
     static constexpr int ClientBreite = 639;
     static constexpr int ClientHoehe = 409;
 
-    QMenu* Datei = nullptr;
+    QMenu* Hallo1 = nullptr; // "&Datei"
     QAction* NeuKontest = nullptr;
     QAction* mnuSTF = nullptr;
     QAction* mnuADIF = nullptr;
@@ -82,11 +87,18 @@ struct TLogFormUi {
     QTableView* QsoGrid = nullptr;
     core::QsoListenModell* QsoModell = nullptr;
 
+    QTimer* UhrTimer1 = nullptr;    // 1000 ms, the clock
+    QTimer* HinweisTimer = nullptr; // 500 ms once, the start hints
+
     void setupUi(QMainWindow* fenster, core::QsoListenModell* modell);
     // The tab order of the entry page: while the contest runs, or for the capture after it.
     void SetzeTabReihenfolge(bool nachKontest);
+    // The menu item of a mode.
+    QAction* ModeAktion(core::Betriebsart art) const;
 
 private:
+    std::array<QAction*, 6> modeAktionen_{}; // by core::Betriebsart
+
     void MenueAufbauen(QMainWindow* fenster);
     void WerkzeugleisteAufbauen(QWidget* flaeche);
     void EingabeseiteAufbauen(QWidget* seite);

@@ -1,12 +1,17 @@
-// Tarvex: program entry. Wires up the platform services, creates the windows in their order and
-// runs the event loop until the main window closes.
+// Tarvex: program entry. Wires up the platform services, the running contest and the entry model,
+// creates the windows in their order and runs the event loop until the main window closes.
 #include "app/TLogForm.h"
+#include "core/Erfassung.h"
+#include "core/Kontest.h"
 #include "crash/TarvexAnwendung.h"
 #include "platform/Meldungen.h"
 #include "platform/MeldungenQt.h"
 #include "platform/Shell.h"
 #include "platform/ShellQt.h"
+#include "platform/Uhr.h"
 #include "platform/Version.h"
+#include "platform/Zeitzone.h"
+#include "scoring/Multiauswertung.h"
 
 #include <QLocale>
 
@@ -21,7 +26,12 @@ int main(int argc, char** argv) {
     platform::ShellQt shell;
     platform::Shell::SetzeInstanz(&shell);
 
-    app::TLogForm hauptfenster;
+    // The system's clock and time zone; the contest and the entry model outlive the window that
+    // shows them.
+    core::Kontest kontest(scoring::Multiauswertung);
+    core::Erfassung erfassung(platform::Uhr::Instanz(), platform::Zeitzone::Instanz(), meldungen,
+                              kontest);
+    app::TLogForm hauptfenster(kontest, erfassung);
     hauptfenster.FensterErzeugen();
     hauptfenster.show();
     // Take the keyboard at start, also where no window manager hands it over.

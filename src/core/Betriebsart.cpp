@@ -16,8 +16,13 @@ const BetriebsartDaten& Daten(Betriebsart art) {
     return Tabelle[static_cast<int>(art)];
 }
 
-QString ModeText(const QString& label) {
-    return label.trimmed();
+bool RapportGueltig(QStringView rapport, const BetriebsartDaten& mode, bool mitGrenze) {
+    if (rapport.size() != qsizetype(qstrlen(mode.rapport)))
+        return false;
+    for (const QChar c : rapport)
+        if (c < u'0' || c > u'9')
+            return false;
+    return !mitGrenze || rapport.toInt() <= mode.grenze;
 }
 
 Betriebsart NaechsteImKreis(Betriebsart art) {

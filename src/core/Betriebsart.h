@@ -1,4 +1,5 @@
-// The six operating modes with their report masks, default reports and limits.
+// The six operating modes with their report masks, default reports and limits, and the rule of a
+// report.
 #pragma once
 
 #include <QString>
@@ -22,8 +23,10 @@ inline constexpr std::array<Betriebsart, 6> AlleBetriebsarten = {
     Betriebsart::SSB, Betriebsart::CW,   Betriebsart::FM,
     Betriebsart::PSK, Betriebsart::RTTY, Betriebsart::SSTV};
 
-// The text saved in SpalteMode, derived from the label.
-QString ModeText(const QString& label);
+// A report as the mode's report mask lets it be typed: exactly the mask's digits; the report
+// given also no higher than the mode's limit. The entry mask and the correction of a logged QSO
+// both judge a report by this.
+bool RapportGueltig(QStringView rapport, const BetriebsartDaten& mode, bool mitGrenze);
 // The next mode of the label's click cycle CW, SSB, FM, PSK, RTTY, SSTV, CW.
 Betriebsart NaechsteImKreis(Betriebsart art);
 

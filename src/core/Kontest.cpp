@@ -30,18 +30,6 @@ const BetriebsartDaten* ModeDaten(const QString& mode) {
     return nullptr;
 }
 
-// A report as the report masks let it be typed: exactly the mode's digits; the report given
-// also no higher than the mode's limit.
-bool RapportGueltig(const QString& rapport, const BetriebsartDaten& mode, bool mitGrenze) {
-    const qsizetype stellen = qstrlen(mode.rapport);
-    if (rapport.size() != stellen)
-        return false;
-    for (const QChar c : rapport)
-        if (c < u'0' || c > u'9')
-            return false;
-    return !mitGrenze || rapport.toInt() <= mode.grenze;
-}
-
 // The received DOKs as every reader of the log takes them: without blanks around them.
 void DoksTrimmen(QStringList& doks) {
     for (QString& dok : doks)
@@ -290,18 +278,21 @@ QString Kontest::SonderListenNeuEinlesen() {
 }
 
 void Kontest::StationsangabenAendern(const IniRecord& neu) {
-    ini_.Stationscall = neu.Stationscall;
-    ini_.Kontestbezeichnung = neu.Kontestbezeichnung;
-    ini_.FDmanagerName = neu.FDmanagerName;
-    ini_.FDmanagerStr = neu.FDmanagerStr;
-    ini_.FDmanagerOrt = neu.FDmanagerOrt;
-    ini_.FDmanagerTelGesch = neu.FDmanagerTelGesch;
-    ini_.FDmanagerTelPrivat = neu.FDmanagerTelPrivat;
-    ini_.FDmanagerDOK = neu.FDmanagerDOK;
-    ini_.Distriktskenner = AsciiGross(neu.Distriktskenner);
-    ini_.Operators = neu.Operators;
+    IniRecord r = ini_;
+    r.Stationscall = neu.Stationscall;
+    r.Kontestbezeichnung = neu.Kontestbezeichnung;
+    r.FDmanagerName = neu.FDmanagerName;
+    r.FDmanagerStr = neu.FDmanagerStr;
+    r.FDmanagerOrt = neu.FDmanagerOrt;
+    r.FDmanagerTelGesch = neu.FDmanagerTelGesch;
+    r.FDmanagerTelPrivat = neu.FDmanagerTelPrivat;
+    r.FDmanagerDOK = neu.FDmanagerDOK;
+    r.Distriktskenner = AsciiGross(neu.Distriktskenner);
+    r.Operators = neu.Operators;
+    // Log.ini first: a write that fails leaves memory as the file had it.
     platform::IniDatei ini(platform::EinstellungsDatei());
-    StationsangabenSchreiben(ini, ini_);
+    StationsangabenSchreiben(ini, r);
+    ini_ = std::move(r);
 }
 
 SuchEinstellungen Kontest::SuchEinstellungenLaden(const HauptfensterLage& lage) {

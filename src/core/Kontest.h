@@ -2,7 +2,7 @@
 // the duplicate index, the special lists, the list model and the last evaluation, with the
 // start-up loading, the save sequence and the correction of a logged QSO. Others read its state
 // and change it only through the operations below, each of which keeps Log.ini, LOG.TXT and
-// memory in step. The main window owns one and shows what it returns.
+// memory in step. The program makes one at start; the main window shows what it returns.
 #pragma once
 
 #include "core/Auswertung.h"
@@ -103,9 +103,10 @@ public:
     // "Sonderlisten neu einlesen": the text of the box that reports what was read.
     QString SonderListenNeuEinlesen();
 
-    // --- the settings: memory first, then Log.ini; a failed write raises platform::Fehler ---
+    // --- the settings; a failed write of Log.ini raises platform::Fehler ---
     // "Speichern" of the station data: the ten station keys of `neu` (its other fields are not
-    // looked at), the district code upper-cased, all ten written in their order.
+    // looked at), the district code upper-cased, all ten written in their order to Log.ini and
+    // then taken into memory; a failed write leaves memory as it was.
     void StationsangabenAendern(const IniRecord& neu);
     // The search window's creation reads its position and the automatic-search switch again; the
     // position is kept.

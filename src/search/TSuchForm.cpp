@@ -7,12 +7,10 @@
 #include "platform/ProfilDatei.h"
 #include "search/SuchGridModell.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -40,12 +38,11 @@ QFont GridSchrift() {
 } // namespace
 
 TSuchForm::TSuchForm(const core::IniRecord& record, SuchLage lage, const core::LogSpalten& log,
-                     QWidget* hauptfenster, QLineEdit* callFeld, QTimer* suchTimer,
-                     QAction* autoSuche)
+                     QWidget* hauptfenster, ZurueckZumRufzeichen fokusZurueck)
     : QWidget(hauptfenster, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       record_(record), lage_(std::move(lage)), log_(log), hauptfenster_(hauptfenster),
-      callFeld_(callFeld), suchTimer_(suchTimer), autoSuche_(autoSuche),
+      fokusZurueck_(std::move(fokusZurueck)), suchTimer_(new QTimer(this)),
       modell_(new SuchGridModell(this)) {
     setWindowTitle(QStringLiteral("Gefundene Treffer"));
     // The window pops up while the operator types; the keyboard must stay in the callsign field.
@@ -53,8 +50,9 @@ TSuchForm::TSuchForm(const core::IniRecord& record, SuchLage lage, const core::L
 
     const core::SuchEinstellungen s = lage_.laden(
         {hauptfenster_->x(), hauptfenster_->y(), hauptfenster_->frameGeometry().width()});
-    autoSuche_->setCheckable(true);
-    autoSuche_->setChecked(s.autoSuche);
+    autoSuche_ = s.autoSuche;
+    suchTimer_->setObjectName(QStringLiteral("SuchTimer"));
+    suchTimer_->setInterval(500);
 
     SuchGrid_ = new QTableView(this);
     SuchGrid_->setObjectName(QStringLiteral("SuchGrid"));
@@ -102,7 +100,6 @@ TSuchForm::TSuchForm(const core::IniRecord& record, SuchLage lage, const core::L
             &TSuchForm::SuchSchliessenButtonClick);
 
     connect(suchTimer_, &QTimer::timeout, this, &TSuchForm::SuchTimerTimer);
-    connect(autoSuche_, &QAction::triggered, this, &TSuchForm::AutoSucheGeschaltet);
 
     move(record_.SuchLeft, record_.SuchTop);
     GroesseSetzen();
@@ -135,7 +132,8 @@ void TSuchForm::PositionPruefen() {
 }
 
 void TSuchForm::Armieren(const QString& text) {
-    if (text.size() >= 2 && autoSuche_->isChecked()) {
+    text_ = text;
+    if (text.size() >= 2 && autoSuche_) {
         // A running timer keeps its rhythm; the change only restarts the count of quiet ticks.
         if (!suchTimer_->isActive())
             suchTimer_->start();
@@ -146,6 +144,11 @@ void TSuchForm::Armieren(const QString& text) {
         SuchTicks = 0;
         Verbergen();
     }
+}
+
+void TSuchForm::Anhalten() {
+    suchTimer_->stop();
+    Verbergen();
 }
 
 void TSuchForm::SuchTimerTimer() {
@@ -169,7 +172,7 @@ void TSuchForm::SuchTimerTimer() {
 void TSuchForm::FokusZurueck() {
     if (QApplication::activeWindow() == this)
         hauptfenster_->activateWindow();
-    callFeld_->setFocus(Qt::OtherFocusReason);
+    fokusZurueck_(Qt::OtherFocusReason);
 }
 
 void TSuchForm::Verbergen() {
@@ -187,7 +190,7 @@ void TSuchForm::ResetSuchGrid() {
 
 bool TSuchForm::FillSuchGrid() {
     // A blank typed before or after the callsign is no part of it.
-    const QString call = core::Getrimmt(callFeld_->text());
+    const QString call = core::Getrimmt(text_);
     QList<TrefferZeile> treffer = TrefferSuchen(log_, call);
     const bool gefunden = !treffer.isEmpty();
     if (gefunden && archivDok_) {
@@ -217,14 +220,15 @@ void TSuchForm::SuchSchliessenButtonClick() {
 }
 
 void TSuchForm::AutomatischeSuche1Click() {
-    autoSuche_->trigger();
+    AutoSucheSetzen(!autoSuche_);
 }
 
-void TSuchForm::AutoSucheGeschaltet(bool) {
-    // The checkable action has inverted its check mark already. The timer and an open window
-    // are left as they are: the next change of the callsign field applies the new state.
+void TSuchForm::AutoSucheSetzen(bool an) {
+    // The switch stands even where Log.ini cannot be written.
+    autoSuche_ = an;
+    emit AutoSucheGeaendert(an);
     platform::IniDatei ini(platform::EinstellungsDatei());
-    core::AutoSucheSchreiben(ini, autoSuche_->isChecked());
+    core::AutoSucheSchreiben(ini, an);
 }
 
 void TSuchForm::Schliessen() {
@@ -239,7 +243,7 @@ bool TSuchForm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !geschlossen_ && hauptfenster_->isVisible()) {
         const bool r = QWidget::event(e);
         hauptfenster_->activateWindow();
-        callFeld_->setFocus(Qt::ActiveWindowFocusReason);
+        fokusZurueck_(Qt::ActiveWindowFocusReason);
         return r;
     }
     return QWidget::event(e);

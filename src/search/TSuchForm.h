@@ -8,8 +8,6 @@
 #include <optional>
 
 class QAbstractItemModel;
-class QAction;
-class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTimer;
@@ -37,23 +35,29 @@ struct SuchLage {
 class TSuchForm : public QWidget {
     Q_OBJECT
 public:
-    // Reads its position and the automatic-search switch through `lage` (the switch goes into the
-    // check mark of autoSuche), places and sizes the window (its outer height is the main
-    // window's client height) and stays hidden. The main window must be placed before. The window
-    // is a child window of the main window, which therefore owns it. `record` is read for the
-    // kept position.
+    // Gives the keyboard back to the callsign field of the main window, for the reason given.
+    using ZurueckZumRufzeichen = std::function<void(Qt::FocusReason)>;
+
+    // Reads its position and the automatic-search switch through `lage`, places and sizes the
+    // window (its outer height is the main window's client height) and stays hidden. The main
+    // window must be placed before. The window is a child window of the main window. `record` is
+    // read for the kept position.
     TSuchForm(const core::IniRecord& record, SuchLage lage, const core::LogSpalten& log,
-              QWidget* hauptfenster, QLineEdit* callFeld, QTimer* suchTimer, QAction* autoSuche);
+              QWidget* hauptfenster, ZurueckZumRufzeichen fokusZurueck);
     ~TSuchForm() override;
 
     // On every change of the callsign field, first: a window the operator moved has its new
     // place remembered and written to Log.ini.
     void PositionPruefen();
-    // Then: arms the search (two characters or more and the search switched on) or goes back to
-    // idle with the window hidden.
+    // Then, with the field's text: arms the search (two characters or more and the search switched
+    // on) or goes back to idle with the window hidden. The search looks for the text handed in
+    // last.
     void Armieren(const QString& text);
+    // Leaving a filled callsign field: the timer stops and the window goes; the counts stay.
+    void Anhalten();
 
-    // The tick of the search timer (connected here): the search runs on the fourth quiet tick.
+    // The tick of the search timer "SuchTimer" (500 ms, the window's own): the search runs on the
+    // fourth quiet tick.
     void SuchTimerTimer();
 
     // Hides the window and takes the stay-on-top style away.
@@ -70,8 +74,11 @@ public:
     void ZeigeSuchform();
 
     void SuchSchliessenButtonClick();
-    // Inverts the check mark of "Automatische Suche" and writes it to Log.ini. A click on the menu
-    // item itself goes the same way (the action's trigger).
+    // The switch of "Automatische Suche": kept, told to the menu, written to Log.ini. The timer and
+    // an open window are left as they are: the next change of the callsign field applies it.
+    bool AutoSuche() const { return autoSuche_; }
+    void AutoSucheSetzen(bool an);
+    // Inverts the switch.
     void AutomatischeSuche1Click();
 
     // Shutdown: closes the window without storing its position.
@@ -84,12 +91,14 @@ public:
     QTableView* SuchGrid() const { return SuchGrid_; }
     QPushButton* SuchSchliessenButton() const { return SuchSchliessenButton_; }
 
+signals:
+    void AutoSucheGeaendert(bool an);
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void AutoSucheGeschaltet(bool an);
     void PositionSpeichern();
     void GroesseSetzen();
     void FokusZurueck();
@@ -99,9 +108,10 @@ private:
     const core::LogSpalten& log_;
     ArchivDok archivDok_;
     QWidget* hauptfenster_;
-    QLineEdit* callFeld_;
+    ZurueckZumRufzeichen fokusZurueck_;
     QTimer* suchTimer_;
-    QAction* autoSuche_;
+    bool autoSuche_ = true;
+    QString text_; // the callsign as handed in last
 
     SuchGridModell* modell_;
     QTableView* SuchGrid_;

@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 using namespace testsupport;
-using app::TLogForm;
 
 namespace {
 // A box of its own with a default button, shown and answered with Enter as a person would; the
@@ -62,18 +61,18 @@ TEST(Eingabe, AWholeQsoByKeyboardReachesTheFileByteForByte) {
     Umgebung u;
     auto f = Starte(u);
     u.meldungen.Leeren();
-    ASSERT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
-    EXPECT_EQ(f->ZeitEdit1->Text(), "18:15") << "UTC with bias -120 at 20:15 local";
+    ASSERT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
+    EXPECT_EQ(f.Maske("ZeitEdit1")->Text(), "18:15") << "UTC with bias -120 at 20:15 local";
     QsoTippen("qa1abc", "k01");
     EXPECT_TRUE(u.meldungen.Texte().isEmpty()) << u.meldungen.Texte().join('|').toStdString();
     EXPECT_EQ(u.welt.Lies("LOG.TXT"),
               LogKopf + "1;24.03.2026;18:15:00;QA1ABC;59;???;59;K01;2;;SSB;\r\n");
-    EXPECT_EQ(f->pnlQsoAnzahl->text(), "QSO Anzahl: 1");
-    EXPECT_EQ(f->QsoModell->index(0, 2).data().toString(), "QA1ABC");
-    EXPECT_EQ(f->CallMaskEdit->Text(), "");
-    EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
-    EXPECT_FALSE(f->SpeichernButton->isEnabled());
-    EXPECT_EQ(f->Bandauswahl->currentText(), "2");
+    EXPECT_EQ(f.Anzeige("pnlQsoAnzahl")->text(), "QSO Anzahl: 1");
+    EXPECT_EQ(f.Modell()->index(0, 2).data().toString(), "QA1ABC");
+    EXPECT_EQ(f.Maske("CallMaskEdit")->Text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
+    EXPECT_FALSE(f.Knopf("SpeichernButton")->isEnabled());
+    EXPECT_EQ(f.Band()->currentText(), "2");
 }
 
 TEST(Eingabe, DuplicatesAreRefusedOnTheFirstLaterField) {
@@ -82,8 +81,8 @@ TEST(Eingabe, DuplicatesAreRefusedOnTheFirstLaterField) {
                                          "1;24.03.2026;18:01:00;QB/QA3ABC;59;K32;59;K01;2;;SSB;\r\n"
                                          "1;24.03.2026;18:02:00;Q1A;59;K32;59;K01;2;;SSB;\r\n");
     auto f = Starte(u);
-    f->CW1->trigger();
-    f->Bandauswahl->setEditText("80");
+    f.Aktion("CW1")->trigger();
+    f.Band()->setEditText("80");
     struct Fall {
         const char* call;
         const char* meldung; // nullptr: accepted
@@ -97,8 +96,8 @@ TEST(Eingabe, DuplicatesAreRefusedOnTheFirstLaterField) {
     };
     for (const auto& fall : faelle) {
         u.meldungen.Leeren();
-        f->CallMaskEdit->SetzeText(QString());
-        f->FokusAuf(f->CallMaskEdit);
+        f.Maske("CallMaskEdit")->SetzeText(QString());
+        f->FokusAuf(f.Maske("CallMaskEdit"));
         Tippe(QString::fromLatin1(fall.call));
         // While the box is up, the operator closes it with Enter: the key belongs to the box.
         bool boxMitEnterZu = false;
@@ -111,11 +110,11 @@ TEST(Eingabe, DuplicatesAreRefusedOnTheFirstLaterField) {
             EXPECT_EQ(u.meldungen.Texte(), QStringList{QString::fromUtf8(fall.meldung)})
                 << fall.call;
             EXPECT_TRUE(boxMitEnterZu) << "Enter closes the box instead of moving on";
-            EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit) << fall.call;
-            EXPECT_FALSE(f->SpeichernButton->isEnabled()) << fall.call;
+            EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit")) << fall.call;
+            EXPECT_FALSE(f.Knopf("SpeichernButton")->isEnabled()) << fall.call;
         } else {
             EXPECT_TRUE(u.meldungen.Texte().isEmpty()) << fall.call;
-            EXPECT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit) << fall.call;
+            EXPECT_EQ(QApplication::focusWidget(), f.Maske("RSToutMaskEdit")) << fall.call;
         }
     }
 }
@@ -131,40 +130,41 @@ TEST(Eingabe, BlanksAroundTheCallsignDoNotHideAStationAlreadyWorked) {
     auto f = Starte(u);
     for (const char* getippt : {" qa1abc", "qa1abc ", "  qa1abc  ", "qa2xyz", " qa2xyz/p "}) {
         u.meldungen.Leeren();
-        f->CallMaskEdit->SetzeText(QString());
-        f->FokusAuf(f->CallMaskEdit);
+        f.Maske("CallMaskEdit")->SetzeText(QString());
+        f->FokusAuf(f.Maske("CallMaskEdit"));
         Tippe(QString::fromLatin1(getippt));
         Taste(Qt::Key_Return);
         EXPECT_EQ(u.meldungen.Texte(), QStringList{"STOP - heute schon gearbeitet"}) << getippt;
-        EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit) << getippt;
-        EXPECT_FALSE(f->SpeichernButton->isEnabled()) << getippt;
+        EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit")) << getippt;
+        EXPECT_FALSE(f.Knopf("SpeichernButton")->isEnabled()) << getippt;
         Taste(Qt::Key_Return);
         Taste(Qt::Key_Return);
         Taste(Qt::Key_Return);
     }
     EXPECT_EQ(u.welt.Lies("LOG.TXT"), log) << "nothing logged";
-    EXPECT_EQ(f->pnlQsoAnzahl->text(), "QSO Anzahl: 2");
+    EXPECT_EQ(f.Anzeige("pnlQsoAnzahl")->text(), "QSO Anzahl: 2");
 
     // A callsign of blanks only is no callsign.
     u.meldungen.Leeren();
-    f->VerwerfenButtonClick();
+    f.Maske("CallMaskEdit")->SetzeText(QString());
+    f->FokusAuf(f.Maske("CallMaskEdit"));
     Tippe("   ");
     Taste(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
-    EXPECT_FALSE(f->SpeichernButton->isEnabled());
-    QTest::mouseClick(f->BemerkungEdit, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
+    EXPECT_FALSE(f.Knopf("SpeichernButton")->isEnabled());
+    QTest::mouseClick(f.Maske("BemerkungEdit"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(u.meldungen.Texte(), QStringList{"Bitte zuerst ein Rufzeichen eingeben"});
-    EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
 
     // A new station typed with blanks is logged without them; inner blanks stay.
     u.meldungen.Leeren();
-    f->VerwerfenButtonClick();
+    f.Maske("CallMaskEdit")->SetzeText(QString());
     QsoTippen(" qa3new ", "k03");
     EXPECT_TRUE(u.meldungen.Texte().isEmpty()) << u.meldungen.Texte().join('|').toStdString();
     EXPECT_EQ(u.welt.Lies("LOG.TXT"),
               log + "1;24.03.2026;18:15:00;QA3NEW;59;???;59;K03;2;;SSB;\r\n");
-    EXPECT_EQ(f->kontest.Log().SpalteCall.last(), "QA3NEW");
+    EXPECT_EQ(f.Kontest().Log().SpalteCall.last(), "QA3NEW");
 }
 
 TEST(Eingabe, DuplicateCheckRunsOncePerCallsign) {
@@ -172,23 +172,23 @@ TEST(Eingabe, DuplicateCheckRunsOncePerCallsign) {
     auto f = Starte(u);
     Tippe("QA1ABC");
     Taste(Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit);
+    ASSERT_EQ(QApplication::focusWidget(), f.Maske("RSToutMaskEdit"));
     // From now on a check would refuse the callsign: moving between the later fields runs none.
-    f->kontest.Speichern(
+    f.Kontest().Speichern(
         {"24.03.2026", "20:15:00", "QA1ABC", "59", "K32", "59", "K01", "2", "", "SSB"});
     u.meldungen.Leeren();
     Taste(Qt::Key_Return);
     Taste(Qt::Key_Return);
     Taste(Qt::Key_Tab, Qt::ShiftModifier);
     Taste(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit);
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("RSToutMaskEdit"));
     EXPECT_TRUE(u.meldungen.Texte().isEmpty());
     // Entering the callsign field again means a new check at the next later field.
     Taste(Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    ASSERT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
     Taste(Qt::Key_Return);
     EXPECT_EQ(u.meldungen.Texte(), QStringList{"STOP - heute schon gearbeitet"});
-    EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
 }
 
 TEST(Eingabe, NothingIsSavedThatTheMaskRefuses) {
@@ -202,10 +202,10 @@ TEST(Eingabe, NothingIsSavedThatTheMaskRefuses) {
     Taste(Qt::Key_Backspace);
     Tippe("69");
     u.meldungen.Leeren();
-    QTest::mouseClick(f->SpeichernButton, Qt::LeftButton);
+    QTest::mouseClick(f.Knopf("SpeichernButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(u.meldungen.Texte(), QStringList{"Ungültiger Rapport"});
-    EXPECT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit);
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("RSToutMaskEdit"));
     EXPECT_FALSE(u.welt.Existiert("LOG.TXT"));
     // An emptied callsign cannot be saved with Enter.
     Taste(Qt::Key_End);
@@ -213,17 +213,17 @@ TEST(Eingabe, NothingIsSavedThatTheMaskRefuses) {
     Taste(Qt::Key_Backspace);
     Tippe("57");
     Taste(Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    ASSERT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
     for (int i = 0; i < 6; ++i)
         Taste(Qt::Key_Backspace);
     Taste(Qt::Key_Return);
     EXPECT_FALSE(u.welt.Existiert("LOG.TXT"));
-    EXPECT_EQ(f->pnlQsoAnzahl->text(), "QSO Anzahl: 0");
-    EXPECT_FALSE(f->SpeichernButton->isEnabled());
+    EXPECT_EQ(f.Anzeige("pnlQsoAnzahl")->text(), "QSO Anzahl: 0");
+    EXPECT_FALSE(f.Knopf("SpeichernButton")->isEnabled());
     // Enter in the band box saves, with the band box's rule applied.
     Tippe("QA1ABC");
-    f->FokusAuf(f->Bandauswahl);
-    f->Bandauswahl->lineEdit()->clear();
+    f->FokusAuf(f.Band());
+    f.Band()->lineEdit()->clear();
     Tippe("6");
     Taste(Qt::Key_Return);
     const auto zeilen = LogZeilen(u.welt.Lies("LOG.TXT"));
@@ -235,12 +235,12 @@ TEST(Eingabe, LaterFieldWithoutCallsignWarnsAndReturns) {
     Umgebung u;
     auto f = Starte(u);
     u.meldungen.Leeren();
-    QTest::mouseClick(f->BemerkungEdit, Qt::LeftButton);
+    QTest::mouseClick(f.Maske("BemerkungEdit"), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_EQ(u.meldungen.eintraege.size(), 1u);
     EXPECT_EQ(u.meldungen.eintraege[0].art, "Warnung");
     EXPECT_EQ(u.meldungen.eintraege[0].text, "Bitte zuerst ein Rufzeichen eingeben");
-    EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
 }
 
 TEST(Eingabe, EnterInAnEmptyCallsignFieldDoesNothing) {
@@ -248,44 +248,9 @@ TEST(Eingabe, EnterInAnEmptyCallsignFieldDoesNothing) {
     auto f = Starte(u);
     u.meldungen.Leeren();
     Taste(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
     EXPECT_TRUE(u.meldungen.Texte().isEmpty()) << u.meldungen.Texte().join('|').toStdString();
     EXPECT_FALSE(u.welt.Existiert("LOG.TXT"));
-}
-
-TEST(Eingabe, ReportLimitsPerMode) {
-    struct Fall {
-        QAction* TLogForm::*mode;
-        const char* rapport;
-        bool ok;
-    } faelle[] = {
-        {&TLogForm::SSB1, "69", false}, {&TLogForm::SSB1, "11", true},
-        {&TLogForm::SSB1, "59", true},  {&TLogForm::SSB1, "60", false},
-        {&TLogForm::FM1, "59", true},   {&TLogForm::CW1, "599", true},
-        {&TLogForm::CW1, "600", false}, {&TLogForm::RTTY1, "100", true},
-    };
-    for (const auto& fall : faelle) {
-        Umgebung u;
-        auto f = Starte(u);
-        (f.get()->*fall.mode)->trigger();
-        Tippe("QA1ABC");
-        Taste(Qt::Key_Return);
-        ASSERT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit);
-        u.meldungen.Leeren();
-        Taste(Qt::Key_End);
-        for (int i = 0; i < 3; ++i)
-            Taste(Qt::Key_Backspace);
-        Taste(Qt::Key_Home);
-        Tippe(QString::fromLatin1(fall.rapport));
-        Taste(Qt::Key_Return);
-        if (fall.ok) {
-            EXPECT_EQ(QApplication::focusWidget(), f->RSTinMaskEdit) << fall.rapport;
-            EXPECT_TRUE(u.meldungen.Texte().isEmpty()) << fall.rapport;
-        } else {
-            EXPECT_EQ(u.meldungen.Texte(), QStringList{"Ungültiger Rapport"}) << fall.rapport;
-            EXPECT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit) << fall.rapport;
-        }
-    }
 }
 
 TEST(Eingabe, IncompleteMaskRefusesTheFocusAndEscapeUndoes) {
@@ -293,22 +258,22 @@ TEST(Eingabe, IncompleteMaskRefusesTheFocusAndEscapeUndoes) {
     auto f = Starte(u);
     Tippe("QA1ABC");
     Taste(Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit);
+    ASSERT_EQ(QApplication::focusWidget(), f.Maske("RSToutMaskEdit"));
     u.meldungen.Leeren();
     Taste(Qt::Key_End);
     Taste(Qt::Key_Backspace);
-    EXPECT_EQ(f->RSToutMaskEdit->Text(), "5");
+    EXPECT_EQ(f.Maske("RSToutMaskEdit")->Text(), "5");
     Taste(Qt::Key_Return);
     EXPECT_EQ(u.meldungen.Texte(),
               QStringList{QStringLiteral("Ungültiger Eingabewert. Mit der Taste ESC machen Sie die "
                                          "Änderungen rückgängig.")});
-    EXPECT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit)
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("RSToutMaskEdit"))
         << "the mask check comes first; the report's own check is not reached";
     Taste(Qt::Key_Escape);
-    EXPECT_EQ(f->RSToutMaskEdit->Text(), "59");
+    EXPECT_EQ(f.Maske("RSToutMaskEdit")->Text(), "59");
     u.meldungen.Leeren();
     Taste(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), f->RSTinMaskEdit);
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("RSTinMaskEdit"));
     EXPECT_TRUE(u.meldungen.Texte().isEmpty());
 }
 
@@ -317,23 +282,23 @@ TEST(Eingabe, ModeCycleAndDiscard) {
     auto f = Starte(u);
     const QStringList erwartet = {" FM ", "PSK ", "RTTY", "SSTV", " CW ", "SSB "};
     for (const QString& label : erwartet) {
-        QTest::mouseClick(f->lblMode, Qt::LeftButton);
-        EXPECT_EQ(f->lblMode->text(), label);
+        QTest::mouseClick(f.Anzeige("lblMode"), Qt::LeftButton);
+        EXPECT_EQ(f.Anzeige("lblMode")->text(), label);
     }
-    f->CW1->trigger();
-    EXPECT_EQ(f->RSTinMaskEdit->Text(), "599");
+    f.Aktion("CW1")->trigger();
+    EXPECT_EQ(f.Maske("RSTinMaskEdit")->Text(), "599");
     Tippe("QA1ABC");
     Taste(Qt::Key_Return);
-    f->Bandauswahl->setEditText("80");
-    f->BemerkungEdit->SetzeText("x");
-    QTest::mouseClick(f->VerwerfenButton, Qt::LeftButton);
+    f.Band()->setEditText("80");
+    f.Maske("BemerkungEdit")->SetzeText("x");
+    QTest::mouseClick(f.Knopf("VerwerfenButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f->CallMaskEdit->Text(), "");
-    EXPECT_EQ(f->BemerkungEdit->Text(), "");
-    EXPECT_EQ(f->RSToutMaskEdit->Text(), "599");
-    EXPECT_EQ(f->RSTinMaskEdit->Text(), "599");
-    EXPECT_EQ(f->Bandauswahl->currentText(), "80");
-    EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    EXPECT_EQ(f.Maske("CallMaskEdit")->Text(), "");
+    EXPECT_EQ(f.Maske("BemerkungEdit")->Text(), "");
+    EXPECT_EQ(f.Maske("RSToutMaskEdit")->Text(), "599");
+    EXPECT_EQ(f.Maske("RSTinMaskEdit")->Text(), "599");
+    EXPECT_EQ(f.Band()->currentText(), "80");
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
 }
 
 TEST(Eingabe, BandBoxAcceptsOnlyTheContestBands) {
@@ -342,29 +307,27 @@ TEST(Eingabe, BandBoxAcceptsOnlyTheContestBands) {
     const std::pair<const char*, const char*> faelle[] = {{"40", "40"}, {"6", "2"},   {"160", "2"},
                                                           {"", "2"},    {"10", "10"}, {"2 ", "2"}};
     for (const auto& [getippt, bleibt] : faelle) {
-        f->FokusAuf(f->Bandauswahl);
-        f->Bandauswahl->lineEdit()->clear();
+        f->FokusAuf(f.Band());
+        f.Band()->lineEdit()->clear();
         Tippe(QString::fromLatin1(getippt));
         Taste(Qt::Key_Tab);
-        EXPECT_EQ(f->Bandauswahl->currentText(), bleibt) << getippt;
+        EXPECT_EQ(f.Band()->currentText(), bleibt) << getippt;
     }
-    f->FokusAuf(f->Bandauswahl);
-    f->Bandauswahl->setCurrentIndex(3);
+    f->FokusAuf(f.Band());
+    f.Band()->setCurrentIndex(3);
     Taste(Qt::Key_Tab);
-    EXPECT_EQ(f->Bandauswahl->currentText(), "0.70");
+    EXPECT_EQ(f.Band()->currentText(), "0.70");
 }
 
+// The clock's time text and label are the entry model's (its table tests cover every bias); here
+// the window shows them, ticks the menu item of the scale and keeps the panel in local time.
 TEST(Eingabe, ClockUtcAndLocalTime) {
     struct Fall {
-        std::optional<int> bias;
+        int bias;
         bool utc;
         const char* zeit;
         const char* label;
-    } faelle[] = {
-        {-120, true, "18:15", "UTC"}, {-120, false, "20:15", "MESZ"},
-        {-60, false, "20:15", "MEZ"}, {0, false, "20:15", "MEZ"},
-        {-60, true, "19:15", "UTC"},  {std::nullopt, true, "20:15", "UTC"},
-    };
+    } faelle[] = {{-120, true, "18:15", "UTC"}, {-120, false, "20:15", "MESZ"}};
     for (const auto& fall : faelle) {
         Umgebung u;
         u.zone.bias = fall.bias;
@@ -372,93 +335,96 @@ TEST(Eingabe, ClockUtcAndLocalTime) {
                         QByteArray("[Fenster]\r\nStarthinweise=0\r\n[Einstellung]\r\nUTC=") +
                             (fall.utc ? "1" : "0") + "\r\n");
         auto f = Starte(u);
-        EXPECT_EQ(f->ZeitEdit1->Text(), fall.zeit);
-        EXPECT_EQ(f->lblZeitmode->text(), fall.label);
-        EXPECT_EQ(f->mnuUhrUTC->isChecked(), fall.utc);
-        EXPECT_EQ(f->mnuLokalzeit->isChecked(), !fall.utc);
-        f->UhrTimer1Timer();
-        EXPECT_EQ(f->Panel2->text(), "20:15:00") << "the panel shows local time";
+        EXPECT_EQ(f.Maske("ZeitEdit1")->Text(), fall.zeit);
+        EXPECT_EQ(f.Anzeige("lblZeitmode")->text(), fall.label);
+        EXPECT_EQ(f.Aktion("mnuUhrUTC")->isChecked(), fall.utc);
+        EXPECT_EQ(f.Aktion("mnuLokalzeit")->isChecked(), !fall.utc);
+        Tick(f.Zeitgeber("UhrTimer1"));
+        EXPECT_EQ(f.Anzeige("Panel2")->text(), "20:15:00") << "the panel shows local time";
     }
 }
 
 TEST(Eingabe, ClockFollowsOnlyWhileInTheCallsignField) {
     Umgebung u;
     auto f = Starte(u);
-    EXPECT_EQ(f->Panel2->text(), "18:15") << "before the first tick: the offset time";
+    EXPECT_EQ(f.Anzeige("Panel2")->text(), "18:15") << "before the first tick: the offset time";
     u.uhr.jetzt = u.uhr.jetzt.addSecs(60);
-    f->UhrTimer1Timer();
-    EXPECT_EQ(f->ZeitEdit1->Text(), "18:16");
+    Tick(f.Zeitgeber("UhrTimer1"));
+    EXPECT_EQ(f.Maske("ZeitEdit1")->Text(), "18:16");
     Tippe("QA1ABC");
     Taste(Qt::Key_Return);
     u.uhr.jetzt = u.uhr.jetzt.addSecs(120);
-    f->UhrTimer1Timer();
-    EXPECT_EQ(f->ZeitEdit1->Text(), "18:16") << "the QSO keeps the minute its callsign was typed";
+    Tick(f.Zeitgeber("UhrTimer1"));
+    EXPECT_EQ(f.Maske("ZeitEdit1")->Text(), "18:16")
+        << "the QSO keeps the minute its callsign was typed";
     Taste(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(f->ZeitEdit1->Text(), "18:18") << "entering the callsign field brings it up to date";
+    EXPECT_EQ(f.Maske("ZeitEdit1")->Text(), "18:18")
+        << "entering the callsign field brings it up to date";
     // "UTC" again reads the bias afresh; the query button reports without changing anything.
     u.zone.bias = -60;
-    f->ToolButton3->click();
+    f.Kind<QToolButton>("ToolButton3")->click();
     EXPECT_EQ(u.meldungen.Texte().last(), "Versatz zu UTC in Minuten zur Zeit: -60");
-    EXPECT_EQ(f->ZeitEdit1->Text(), "18:18");
-    f->mnuUhrUTC->trigger();
-    EXPECT_EQ(f->ZeitEdit1->Text(), "19:18");
+    EXPECT_EQ(f.Maske("ZeitEdit1")->Text(), "18:18");
+    f.Aktion("mnuUhrUTC")->trigger();
+    EXPECT_EQ(f.Maske("ZeitEdit1")->Text(), "19:18");
 }
 
 TEST(Eingabe, CaptureAfterTheContest) {
     Umgebung u;
     auto f = Starte(u);
-    f->mnuOfflineerfassung->trigger();
-    EXPECT_TRUE(f->edtOfflineDatum->isVisible());
-    EXPECT_TRUE(f->lblOfflineDatum->isVisible());
-    EXPECT_EQ(f->edtOfflineDatum->Text(), "24.03.2026");
-    f->edtOfflineDatum->SetzeDatum(QDate(2025, 11, 14));
-    f->FokusAuf(f->CallMaskEdit);
+    f.Aktion("mnuOfflineerfassung")->trigger();
+    EXPECT_TRUE(f.Kind<widgets::TDatumEdit>("edtOfflineDatum")->isVisible());
+    EXPECT_TRUE(f.Anzeige("lblOfflineDatum")->isVisible());
+    EXPECT_EQ(f.Kind<widgets::TDatumEdit>("edtOfflineDatum")->Text(), "24.03.2026");
+    f.Kind<widgets::TDatumEdit>("edtOfflineDatum")->SetzeDatum(QDate(2025, 11, 14));
+    f->FokusAuf(f.Maske("CallMaskEdit"));
     Tippe("QA1ABC");
     Taste(Qt::Key_Tab); // band
-    EXPECT_EQ(QApplication::focusWidget(), f->Bandauswahl);
+    EXPECT_EQ(QApplication::focusWidget(), f.Band());
     Taste(Qt::Key_Tab); // time
-    ASSERT_EQ(QApplication::focusWidget(), f->ZeitEdit1);
+    ASSERT_EQ(QApplication::focusWidget(), f.Maske("ZeitEdit1"));
     Taste(Qt::Key_Home);
     Tippe("1807");
-    EXPECT_EQ(f->ZeitEdit1->Text(), "18:07");
+    EXPECT_EQ(f.Maske("ZeitEdit1")->Text(), "18:07");
     u.uhr.jetzt = u.uhr.jetzt.addSecs(300);
-    f->UhrTimer1Timer();
-    f->mnuLokalzeit->trigger();
-    EXPECT_EQ(f->ZeitEdit1->Text(), "18:07") << "the clock leaves the typed time alone";
-    EXPECT_EQ(f->lblZeitmode->text(), "MESZ");
+    Tick(f.Zeitgeber("UhrTimer1"));
+    f.Aktion("mnuLokalzeit")->trigger();
+    EXPECT_EQ(f.Maske("ZeitEdit1")->Text(), "18:07") << "the clock leaves the typed time alone";
+    EXPECT_EQ(f.Anzeige("lblZeitmode")->text(), "MESZ");
     Taste(Qt::Key_Tab); // report given
-    EXPECT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit);
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("RSToutMaskEdit"));
     // The contest date is one stop of the tab order, as every field.
-    f->FokusAuf(f->edtOfflineDatum);
+    f->FokusAuf(f.Kind<widgets::TDatumEdit>("edtOfflineDatum"));
     Taste(Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), f->edtOfflineDatum);
-    f->FokusAuf(f->RSToutMaskEdit);
-    f->SpeichernButton->click();
+    EXPECT_NE(QApplication::focusWidget(), f.Kind<widgets::TDatumEdit>("edtOfflineDatum"));
+    f->FokusAuf(f.Maske("RSToutMaskEdit"));
+    f.Knopf("SpeichernButton")->click();
     EXPECT_TRUE(
         u.welt.Lies("LOG.TXT").endsWith("1;14.11.2025;18:07:00;QA1ABC;59;???;59;;2;;SSB;\r\n"));
-    EXPECT_EQ(f->ZeitEdit1->Text(), "18:07") << "the next QSO starts from the last typed time";
-    f->mnuOfflineerfassung->trigger();
-    EXPECT_FALSE(f->edtOfflineDatum->isVisible());
+    EXPECT_EQ(f.Maske("ZeitEdit1")->Text(), "18:07")
+        << "the next QSO starts from the last typed time";
+    f.Aktion("mnuOfflineerfassung")->trigger();
+    EXPECT_FALSE(f.Kind<widgets::TDatumEdit>("edtOfflineDatum")->isVisible());
 }
 
 TEST(Eingabe, ShiftEnterOnTheSaveButtonTakesTodayAndTheLocalTime) {
     Umgebung u;
     auto f = Starte(u);
-    f->mnuOfflineerfassung->trigger();
-    f->edtOfflineDatum->SetzeDatum(QDate(2025, 11, 14));
-    f->FokusAuf(f->CallMaskEdit);
+    f.Aktion("mnuOfflineerfassung")->trigger();
+    f.Kind<widgets::TDatumEdit>("edtOfflineDatum")->SetzeDatum(QDate(2025, 11, 14));
+    f->FokusAuf(f.Maske("CallMaskEdit"));
     Tippe("QA1ABC");
     u.uhr.jetzt = QDateTime(QDate(2026, 3, 24), QTime(20, 15, 42));
-    f->FokusAuf(f->SpeichernButton);
-    ASSERT_EQ(QApplication::focusWidget(), f->SpeichernButton);
+    f->FokusAuf(f.Knopf("SpeichernButton"));
+    ASSERT_EQ(QApplication::focusWidget(), f.Knopf("SpeichernButton"));
     Taste(Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_TRUE(
         u.welt.Lies("LOG.TXT").endsWith("1;24.03.2026;20:15:42;QA1ABC;59;???;59;;2;;SSB;\r\n"));
     // Escape on the focused button discards.
     Tippe("QA9ZZZ");
-    f->FokusAuf(f->SpeichernButton);
+    f->FokusAuf(f.Knopf("SpeichernButton"));
     Taste(Qt::Key_Escape);
-    EXPECT_EQ(f->CallMaskEdit->Text(), "");
+    EXPECT_EQ(f.Maske("CallMaskEdit")->Text(), "");
     EXPECT_EQ(LogZeilen(u.welt.Lies("LOG.TXT")).size(), 1);
 }
 
@@ -467,8 +433,8 @@ TEST(Eingabe, ReceivedDokWithABlankInsideIsTrimmedOnlyAtItsEnds) {
     auto f = Starte(u);
     QsoTippen("QA1ABC", "k 32");
     EXPECT_TRUE(u.welt.Lies("LOG.TXT").endsWith(";59;K 32;2;;SSB;\r\n"));
-    f->TabbedNotebook1->setCurrentIndex(1);
-    EXPECT_EQ(f->QsoGrid->model()->index(0, 6).data().toString(), "K 32")
+    f.Notebook()->setCurrentIndex(1);
+    EXPECT_EQ(f.Liste()->model()->index(0, 6).data().toString(), "K 32")
         << "the list shows it as saved";
 }
 
@@ -477,14 +443,19 @@ TEST(Eingabe, EnterInAnotherWindowKeepsItsMeaning) {
     auto f = Starte(u);
     Tippe("QA1ABC"); // the active control is a masked field with a callsign
     EXPECT_TRUE(EnterSchliesstEineBox());
-    EXPECT_EQ(f->AktivesFeld(), f->CallMaskEdit) << "a move to another window runs no handler";
+    EXPECT_EQ(f->AktivesFeld(), f.Maske("CallMaskEdit"))
+        << "a move to another window runs no handler";
 }
 
 namespace {
+const QString EinQsoGehtVerloren =
+    QStringLiteral("Ein QSO ist noch nicht in LOG.TXT gespeichert (rot in der QSO-Liste) und geht "
+                   "beim Beenden verloren.\r\nProgramm offen lassen, um den Fehler zu beheben?");
+
 // Whether the cells of a list row are drawn in a clear red.
-bool ZeileRot(TLogForm& f, int zeile) {
-    const QImage bild = f.QsoGrid->viewport()->grab().toImage();
-    const QRect r = f.QsoGrid->visualRect(f.QsoModell->index(zeile, 2));
+bool ZeileRot(const Gestartet& f, int zeile) {
+    const QImage bild = f.Liste()->viewport()->grab().toImage();
+    const QRect r = f.Liste()->visualRect(f.Modell()->index(zeile, 2));
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor c = bild.pixelColor(x, y);
@@ -507,22 +478,18 @@ TEST(Eingabe, AQsoNotOnTheDiskIsRedAndClosingAsksFirst) {
     u.meldungen.Leeren();
     QsoTippen("QA2ABC", "K02");
     EXPECT_EQ(u.meldungen.Texte(), QStringList{"Schreibfehler im Logfile: LOG.TXT"});
-    EXPECT_EQ(f->pnlQsoAnzahl->text(), "QSO Anzahl: 2");
-    f->TabbedNotebook1->setCurrentIndex(1);
+    EXPECT_EQ(f.Anzeige("pnlQsoAnzahl")->text(), "QSO Anzahl: 2");
+    f.Notebook()->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(ZeileRot(*f, 0)) << "QA2ABC waits for the disk";
-    EXPECT_FALSE(ZeileRot(*f, 1)) << "QA1ABC is on the disk";
+    EXPECT_TRUE(ZeileRot(f, 0)) << "QA2ABC waits for the disk";
+    EXPECT_FALSE(ZeileRot(f, 1)) << "QA1ABC is on the disk";
 
     u.meldungen.Leeren();
     u.meldungen.Antworte(platform::Knopf::Ja);
     f->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(u.meldungen.Texte(), QStringList{TLogForm::AusstehendFrage(1)});
-    EXPECT_EQ(TLogForm::AusstehendFrage(1),
-              QStringLiteral("Ein QSO ist noch nicht in LOG.TXT gespeichert (rot in der "
-                             "QSO-Liste) und geht beim Beenden verloren.\r\nProgramm offen "
-                             "lassen, um den Fehler zu beheben?"));
+    EXPECT_EQ(u.meldungen.Texte(), QStringList{EinQsoGehtVerloren});
 
     QDir(u.welt.Pfad("")).rmdir("LOG.TXT");
     QDir(u.welt.Pfad("")).rename("LOG.bak", "LOG.TXT");
@@ -534,7 +501,7 @@ TEST(Eingabe, AQsoNotOnTheDiskIsRedAndClosingAsksFirst) {
     const auto zeilen = LogZeilen(u.welt.Lies("LOG.TXT"));
     ASSERT_EQ(zeilen.size(), 2);
     EXPECT_EQ(zeilen[1][3], "QA2ABC");
-    EXPECT_FALSE(f->QsoModell->index(0, 2).data(core::QsoListenModell::AusstehendRolle).toBool());
+    EXPECT_FALSE(f.Modell()->index(0, 2).data(core::QsoListenModell::AusstehendRolle).toBool());
 }
 
 TEST(Eingabe, NeinEndsWithTheQsoLost) {
@@ -547,7 +514,7 @@ TEST(Eingabe, NeinEndsWithTheQsoLost) {
     f->close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(u.meldungen.Texte(), QStringList{TLogForm::AusstehendFrage(1)});
+    EXPECT_EQ(u.meldungen.Texte(), QStringList{EinQsoGehtVerloren});
 }
 
 // An export reads LOG.TXT: a QSO still waiting for the disk is tried once more, and where it is
@@ -564,7 +531,7 @@ TEST(Eingabe, AnExportWarnsOfQsosNotOnTheDisk) {
         ASSERT_EQ(u.meldungen.Texte(), QStringList{"Schreibfehler im Logfile: LOG.TXT"});
         u.meldungen.Leeren();
         // LOG.ADI cannot be written either; the failure goes to the handler of unexpected errors.
-        EXPECT_THROW(f->mnuADIF->trigger(), platform::Fehler);
+        EXPECT_THROW(f.Aktion("mnuADIF")->trigger(), platform::Fehler);
     }
     ASSERT_FALSE(u.meldungen.eintraege.empty());
     EXPECT_EQ(u.meldungen.eintraege[0].art, "Warnung");
@@ -573,7 +540,7 @@ TEST(Eingabe, AnExportWarnsOfQsosNotOnTheDisk) {
               "Export.");
     // With room again, the next export writes the waiting QSO first and warns of nothing.
     u.meldungen.Leeren();
-    f->mnuADIF->trigger();
+    f.Aktion("mnuADIF")->trigger();
     EXPECT_EQ(u.meldungen.Texte().size(), 1);
     EXPECT_TRUE(u.meldungen.Texte().value(0).contains("geschrieben mit 2 Sätzen"))
         << u.meldungen.Texte().join(" | ").toStdString();

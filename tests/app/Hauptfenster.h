@@ -3,21 +3,29 @@
 #pragma once
 
 #include "app/TLogForm.h"
+#include "core/Erfassung.h"
+#include "core/Kontest.h"
 #include "core/QsoListe.h"
 #include "crash/TarvexAnwendung.h"
 #include "platform/Version.h"
+#include "scoring/Multiauswertung.h"
 #include "support/TestUmgebung.h"
 #include "widgets/BandAuswahl.h"
 #include "widgets/DatumEdit.h"
 #include "widgets/MaskEdit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace testsupport {
@@ -47,30 +55,75 @@ struct FehlerAnzeige {
     FehlerAnzeige& operator=(const FehlerAnzeige&) = delete;
 };
 
-// Log.ini becomes a folder, which no write can replace, and back.
-inline void LogIniSperren(const TestWelt& welt) {
-    QFile::remove(welt.LogIni());
-    QDir(welt.Pfad("")).mkpath("Log.ini/x");
-}
-inline void LogIniFreigeben(const TestWelt& welt) {
-    QDir(welt.Pfad("Log.ini")).removeRecursively();
+// The program as main() puts it together, started: the contest and the entry model, and the main
+// window on them, taken down in the reverse order. The window's controls are reached the Qt way,
+// by the object names the builder gives them, which are their names in the program; a name that
+// finds nothing fails the test.
+class Gestartet {
+public:
+    explicit Gestartet(Umgebung& u)
+        : kontest_(std::make_unique<core::Kontest>(scoring::Multiauswertung)),
+          erfassung_(std::make_unique<core::Erfassung>(u.uhr, u.zone, u.meldungen, *kontest_)),
+          fenster_(std::make_unique<app::TLogForm>(*kontest_, *erfassung_)) {}
+
+    app::TLogForm* operator->() const { return fenster_.get(); }
+    app::TLogForm& operator*() const { return *fenster_; }
+    app::TLogForm* get() const { return fenster_.get(); }
+    core::Kontest& Kontest() const { return *kontest_; }
+    core::Erfassung& Erfassung() const { return *erfassung_; }
+
+    template <class T = QWidget> T* Kind(const char* name) const {
+        T* kind = fenster_->findChild<T*>(QString::fromLatin1(name));
+        if (!kind)
+            ADD_FAILURE() << "the main window has no " << name;
+        return kind;
+    }
+    // One of the program's other windows, which the main window makes and owns.
+    template <class T> T* Fenster() const {
+        T* fenster = fenster_->findChild<T*>();
+        if (!fenster)
+            ADD_FAILURE() << "the main window has no such window";
+        return fenster;
+    }
+    widgets::TMaskEdit* Maske(const char* name) const { return Kind<widgets::TMaskEdit>(name); }
+    QAction* Aktion(const char* name) const { return Kind<QAction>(name); }
+    QLabel* Anzeige(const char* name) const { return Kind<QLabel>(name); }
+    QPushButton* Knopf(const char* name) const { return Kind<QPushButton>(name); }
+    QTimer* Zeitgeber(const char* name) const { return Kind<QTimer>(name); }
+    widgets::TBandAuswahl* Band() const { return Kind<widgets::TBandAuswahl>("Bandauswahl"); }
+    QTabWidget* Notebook() const { return Kind<QTabWidget>("TabbedNotebook1"); }
+    QTableView* Liste() const { return Kind<QTableView>("QsoGrid"); }
+    core::QsoListenModell* Modell() const {
+        return qobject_cast<core::QsoListenModell*>(Liste()->model());
+    }
+
+private:
+    std::unique_ptr<core::Kontest> kontest_;
+    std::unique_ptr<core::Erfassung> erfassung_;
+    std::unique_ptr<app::TLogForm> fenster_;
+};
+
+// A timer's tick, as its timeout delivers it.
+inline void Tick(QTimer* zeitgeber) {
+    QMetaObject::invokeMethod(zeitgeber, "timeout");
 }
 
 // Creates, shows and activates the main window. The start hints are switched off in Log.ini
 // unless the test wrote its own Log.ini.
-inline std::unique_ptr<app::TLogForm> Starte(Umgebung& u) {
+inline Gestartet Starte(Umgebung& u) {
     if (!u.welt.Existiert(QStringLiteral("Log.ini")))
         u.welt.Schreibe(QStringLiteral("Log.ini"),
                         "[Fenster]\r\nStarthinweise=0\r\nStarthinweiseVer=" +
                             QByteArray(platform::DateiVersion) + "\r\n");
-    auto f = std::make_unique<app::TLogForm>();
+    Gestartet f(u);
     f->FensterErzeugen();
     f->show();
     f->activateWindow();
     [[maybe_unused]] const bool aktiv = QTest::qWaitForWindowActive(f.get());
     // A test that wants the hints runs the timer's handler itself; nothing modal may pop up.
-    u.hinweisTimerGestartet = f->HinweisTimer->isActive();
-    f->HinweisTimer->stop();
+    QTimer* hinweise = f.Zeitgeber("HinweisTimer");
+    u.hinweisTimerGestartet = hinweise->isActive();
+    hinweise->stop();
     QCoreApplication::processEvents();
     return f;
 }

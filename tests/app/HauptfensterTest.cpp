@@ -14,7 +14,6 @@
 #include <optional>
 
 using namespace testsupport;
-using app::TLogForm;
 
 namespace {
 QByteArray Qsos(int n, int ab = 0) {
@@ -35,21 +34,21 @@ TEST(Hauptfenster, FirstStartWithoutAnyFile) {
     EXPECT_EQ(u.meldungen.eintraege[0].art, "Zeige");
     EXPECT_EQ(f->windowTitle(), QStringLiteral("RLP Aktivitätsabend / CALL UNBEKANNT -Tarvex"));
     EXPECT_EQ(f->centralWidget()->size(), QSize(639, 409));
-    EXPECT_EQ(f->pnlQsoAnzahl->text(), "QSO Anzahl: 0");
-    EXPECT_EQ(f->lblMode->text(), "SSB ");
-    EXPECT_TRUE(f->SSB1->isChecked());
-    EXPECT_EQ(f->RSToutMaskEdit->Text(), "59");
-    EXPECT_EQ(f->Bandauswahl->currentText(), "2");
-    EXPECT_EQ(f->TabbedNotebook1->currentIndex(), 0);
-    EXPECT_EQ(f->QSONrOutLabel1->text(), "???");
-    EXPECT_EQ(f->Panel3->text(), "Multis: 0");
-    EXPECT_EQ(f->pnlQsoPunkte->text(), "QSO Punkte: 0");
-    EXPECT_EQ(f->lblZeitmode->text(), "UTC");
-    EXPECT_TRUE(f->mnuStarthinweise->isChecked());
+    EXPECT_EQ(f.Anzeige("pnlQsoAnzahl")->text(), "QSO Anzahl: 0");
+    EXPECT_EQ(f.Anzeige("lblMode")->text(), "SSB ");
+    EXPECT_TRUE(f.Aktion("SSB1")->isChecked());
+    EXPECT_EQ(f.Maske("RSToutMaskEdit")->Text(), "59");
+    EXPECT_EQ(f.Band()->currentText(), "2");
+    EXPECT_EQ(f.Notebook()->currentIndex(), 0);
+    EXPECT_EQ(f.Anzeige("QSONrOutLabel1")->text(), "???");
+    EXPECT_EQ(f.Anzeige("Panel3")->text(), "Multis: 0");
+    EXPECT_EQ(f.Anzeige("pnlQsoPunkte")->text(), "QSO Punkte: 0");
+    EXPECT_EQ(f.Anzeige("lblZeitmode")->text(), "UTC");
+    EXPECT_TRUE(f.Aktion("mnuStarthinweise")->isChecked());
     EXPECT_TRUE(u.hinweisTimerGestartet) << "the hints follow half a second after the window";
-    EXPECT_TRUE(f->AutomatischeSuche1->isChecked());
-    EXPECT_EQ(f->QsoModell->rowCount(), 1) << "the header and one empty row";
-    EXPECT_FALSE(f->SpeichernButton->isEnabled());
+    EXPECT_TRUE(f.Aktion("AutomatischeSuche1")->isChecked());
+    EXPECT_EQ(f.Modell()->rowCount(), 1) << "the header and one empty row";
+    EXPECT_FALSE(f.Knopf("SpeichernButton")->isEnabled());
 }
 
 TEST(Hauptfenster, MenuCaptions) {
@@ -60,23 +59,23 @@ TEST(Hauptfenster, MenuCaptions) {
         menues << a->text();
     EXPECT_EQ(menues, (QStringList{"&Datei", "Einstellungen", "Fenster", "Info"}));
     const std::pair<QAction*, const char*> items[] = {
-        {f->NeuKontest, "&Neuer Kontest"},
-        {f->mnuSTF, "STF Export"},
-        {f->mnuADIF, "ADIF Export"},
-        {f->mnuPDF, "Auswertung in PDF"},
-        {f->mnuDrucken, "&Drucke Papier"},
-        {f->mnuEnde, "&Ende"},
-        {f->Stationsangaben1, "Stationsangaben"},
-        {f->mnuSonderstationen, "Sonderstationsliste pflegen"},
-        {f->mnuSonderDOKliste, "Sonder-DOK-Liste pflegen"},
-        {f->mnuListenNeuEinlesen, "Sonderlisten neu einlesen"},
-        {f->mnuOfflineerfassung, "Erfassung nach Kontest"},
-        {f->mnuUhrUTC, "UTC"},
-        {f->mnuLokalzeit, "Lokalzeit"},
-        {f->AutomatischeSuche1, "Automatische Suche"},
-        {f->mnuProgramminfo, "Programminfo"},
-        {f->mnuVerCheck, "Versionsprüfung"},
-        {f->mnuStarthinweise, "Starthinweise anzeigen"}};
+        {f.Aktion("NeuKontest"), "&Neuer Kontest"},
+        {f.Aktion("mnuSTF"), "STF Export"},
+        {f.Aktion("mnuADIF"), "ADIF Export"},
+        {f.Aktion("mnuPDF"), "Auswertung in PDF"},
+        {f.Aktion("mnuDrucken"), "&Drucke Papier"},
+        {f.Aktion("mnuEnde"), "&Ende"},
+        {f.Aktion("Stationsangaben1"), "Stationsangaben"},
+        {f.Aktion("mnuSonderstationen"), "Sonderstationsliste pflegen"},
+        {f.Aktion("mnuSonderDOKliste"), "Sonder-DOK-Liste pflegen"},
+        {f.Aktion("mnuListenNeuEinlesen"), "Sonderlisten neu einlesen"},
+        {f.Aktion("mnuOfflineerfassung"), "Erfassung nach Kontest"},
+        {f.Aktion("mnuUhrUTC"), "UTC"},
+        {f.Aktion("mnuLokalzeit"), "Lokalzeit"},
+        {f.Aktion("AutomatischeSuche1"), "Automatische Suche"},
+        {f.Aktion("mnuProgramminfo"), "Programminfo"},
+        {f.Aktion("mnuVerCheck"), "Versionsprüfung"},
+        {f.Aktion("mnuStarthinweise"), "Starthinweise anzeigen"}};
     for (const auto& [a, text] : items)
         EXPECT_EQ(a->text(), QString::fromUtf8(text));
 }
@@ -86,9 +85,9 @@ TEST(Hauptfenster, StartWithFiveQsosShowsThemNewestFirst) {
     u.welt.Schreibe("LOG.TXT", LogKopf + Qsos(5));
     auto f = Starte(u);
     EXPECT_TRUE(u.meldungen.Texte().isEmpty());
-    EXPECT_EQ(f->pnlQsoAnzahl->text(), "QSO Anzahl: 5");
-    EXPECT_EQ(f->Bandauswahl->currentText(), "40") << "the band of the last QSO";
-    auto* m = f->QsoModell;
+    EXPECT_EQ(f.Anzeige("pnlQsoAnzahl")->text(), "QSO Anzahl: 5");
+    EXPECT_EQ(f.Band()->currentText(), "40") << "the band of the last QSO";
+    auto* m = f.Modell();
     ASSERT_EQ(m->rowCount(), 5);
     EXPECT_EQ(m->index(0, 2).data().toString(), "QA4X4");
     EXPECT_EQ(m->index(4, 2).data().toString(), "QA0X0");
@@ -97,7 +96,7 @@ TEST(Hauptfenster, StartWithFiveQsosShowsThemNewestFirst) {
     const int breiten[] = {41, 38, 128, 31, 37, 31, 36, 33, 203, 64};
     for (int c = 0; c < 10; ++c) {
         EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString(), koepfe[c]);
-        EXPECT_EQ(f->QsoGrid->columnWidth(c), breiten[c]);
+        EXPECT_EQ(f.Liste()->columnWidth(c), breiten[c]);
     }
     EXPECT_EQ(m->index(0, 8).data().toString(), "SSB");
 }
@@ -178,7 +177,7 @@ TEST(Hauptfenster, ClosingStoresTheTimeScale) {
     Umgebung u;
     u.welt.Schreibe("Log.ini", "");
     auto f = Starte(u);
-    f->mnuLokalzeit->trigger();
+    f.Aktion("mnuLokalzeit")->trigger();
     f->close();
     EXPECT_FALSE(platform::IniDatei(u.welt.LogIni()).LeseSchalter("Einstellung", "UTC", true));
 }
@@ -187,11 +186,11 @@ TEST(Hauptfenster, NewContestOnlyTellsWhatToDo) {
     Umgebung u;
     u.welt.Schreibe("LOG.TXT", LogKopf + Qsos(2));
     auto f = Starte(u);
-    f->NeuKontest->trigger();
+    f.Aktion("NeuKontest")->trigger();
     EXPECT_EQ(u.meldungen.Texte().last(),
               "Beenden Sie das Progamm und beseitigen Sie die LOG.TXT. Dann starten Sie neu");
     EXPECT_EQ(u.welt.Lies("LOG.TXT"), LogKopf + Qsos(2));
-    EXPECT_EQ(f->pnlQsoAnzahl->text(), "QSO Anzahl: 2");
+    EXPECT_EQ(f.Anzeige("pnlQsoAnzahl")->text(), "QSO Anzahl: 2");
 }
 
 TEST(Hauptfenster, UnexpectedErrorsAreShownAndTheProgramGoesOn) {
@@ -201,7 +200,7 @@ TEST(Hauptfenster, UnexpectedErrorsAreShownAndTheProgramGoesOn) {
     auto f = Starte(u);
     // The offset query with no readable bias.
     u.zone.bias = std::nullopt;
-    QTest::mouseClick(f->ToolButton3, Qt::LeftButton);
+    QTest::mouseClick(f.Kind<QToolButton>("ToolButton3"), Qt::LeftButton);
     ASSERT_EQ(gezeigt.size(), 1);
     EXPECT_EQ(gezeigt[0], "Der Zeitversatz zu UTC kann vom System nicht gelesen werden");
     // Log.ini cannot be written: closing is refused, the window stays open.

@@ -19,7 +19,7 @@ const QByteArray Zeile2 = "1;24.03.2026;19:02:00;QA2BB;59;K32;59;K02;2;;SSB;\r\n
 const QByteArray Zeile3 = "1;24.03.2026;19:03:00;QA3CC;59;K32;59;Z22;2;portabel;SSB;\r\n";
 const QByteArray Drei = LogKopf + Zeile1 + Zeile2 + Zeile3;
 
-std::unique_ptr<app::TLogForm> StarteMitDrei(Umgebung& u) {
+Gestartet StarteMitDrei(Umgebung& u) {
     u.welt.Schreibe("Log.ini", "[Stationsangaben]\r\nFDmanagerDOK=K32\r\n[Fenster]\r\n"
                                "Starthinweise=0\r\n");
     u.welt.Schreibe("LOG.TXT", Drei);
@@ -48,10 +48,10 @@ bool ImDialog(const std::function<void()>& oeffnen,
     return offen;
 }
 
-QStringList Spalte(const app::TLogForm& f, int spalte) {
+QStringList Spalte(const Gestartet& f, int spalte) {
     QStringList werte;
-    for (int r = 0; r < f.QsoModell->rowCount(); ++r)
-        werte << f.QsoModell->index(r, spalte).data().toString();
+    for (int r = 0; r < f.Modell()->rowCount(); ++r)
+        werte << f.Modell()->index(r, spalte).data().toString();
     return werte;
 }
 } // namespace
@@ -59,12 +59,12 @@ QStringList Spalte(const app::TLogForm& f, int spalte) {
 TEST(Korrektur, ANewDokForTheNewestQsoByKeyboard) {
     Umgebung u;
     auto f = StarteMitDrei(u);
-    EXPECT_EQ(f->Panel3->text(), "Multis: 2");
+    EXPECT_EQ(f.Anzeige("Panel3")->text(), "Multis: 2");
     Taste(Qt::Key_L, Qt::AltModifier);
-    ASSERT_EQ(f->TabbedNotebook1->currentIndex(), 1);
-    ASSERT_EQ(QApplication::focusWidget(), f->QsoGrid) << "the list is reached with the keyboard";
-    EXPECT_EQ(f->QsoGrid->currentIndex().row(), 0);
-    EXPECT_TRUE(f->QsoGrid->selectionModel()->isRowSelected(0, {}));
+    ASSERT_EQ(f.Notebook()->currentIndex(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), f.Liste()) << "the list is reached with the keyboard";
+    EXPECT_EQ(f.Liste()->currentIndex().row(), 0);
+    EXPECT_TRUE(f.Liste()->selectionModel()->isRowSelected(0, {}));
 
     QStringList imDialog;
     ASSERT_TRUE(ImDialog([] { Taste(Qt::Key_Return); },
@@ -82,22 +82,22 @@ TEST(Korrektur, ANewDokForTheNewestQsoByKeyboard) {
               LogKopf + Zeile1 + Zeile2 +
                   "1;24.03.2026;19:03:00;QA3CC;59;K32;59;K03;2;portabel;SSB;\r\n");
     EXPECT_EQ(u.welt.Lies("LOG.BAK"), Drei);
-    EXPECT_EQ(Spalte(*f, 6), (QStringList{"K03", "K02", "K01"}));
-    EXPECT_EQ(f->Panel3->text(), "Multis: 3");
-    EXPECT_EQ(f->pnlQsoPunkte->text(), "QSO Punkte: 9");
-    EXPECT_EQ(f->pnlQsoAnzahl->text(), "QSO Anzahl: 3");
-    EXPECT_EQ(QApplication::focusWidget(), f->QsoGrid) << "the keyboard is back on the list";
-    EXPECT_EQ(f->QsoGrid->currentIndex().row(), 0);
+    EXPECT_EQ(Spalte(f, 6), (QStringList{"K03", "K02", "K01"}));
+    EXPECT_EQ(f.Anzeige("Panel3")->text(), "Multis: 3");
+    EXPECT_EQ(f.Anzeige("pnlQsoPunkte")->text(), "QSO Punkte: 9");
+    EXPECT_EQ(f.Anzeige("pnlQsoAnzahl")->text(), "QSO Anzahl: 3");
+    EXPECT_EQ(QApplication::focusWidget(), f.Liste()) << "the keyboard is back on the list";
+    EXPECT_EQ(f.Liste()->currentIndex().row(), 0);
     const QByteArray korrigiert = u.welt.Lies("LOG.TXT");
 
     // Down a row and double-click opens that QSO; Escape changes nothing.
     Taste(Qt::Key_Down);
-    EXPECT_EQ(f->QsoGrid->currentIndex().row(), 1);
-    const QRect zelle = f->QsoGrid->visualRect(f->QsoModell->index(2, 2));
+    EXPECT_EQ(f.Liste()->currentIndex().row(), 1);
+    const QRect zelle = f.Liste()->visualRect(f.Modell()->index(2, 2));
     ASSERT_TRUE(ImDialog(
         [&] {
-            QTest::mouseClick(f->QsoGrid->viewport(), Qt::LeftButton, {}, zelle.center());
-            QTest::mouseDClick(f->QsoGrid->viewport(), Qt::LeftButton, {}, zelle.center());
+            QTest::mouseClick(f.Liste()->viewport(), Qt::LeftButton, {}, zelle.center());
+            QTest::mouseDClick(f.Liste()->viewport(), Qt::LeftButton, {}, zelle.center());
         },
         [&](dialogs::TQsoBearbeitenDlg& dlg) {
             imDialog = {dlg.CallEdit->Text()};
@@ -135,7 +135,7 @@ TEST(Korrektur, BlanksAroundTheCallsignInTheDialog) {
     EXPECT_EQ(u.welt.Lies("LOG.TXT"),
               LogKopf + Zeile1 + Zeile2 +
                   "1;24.03.2026;19:03:00;QA9ZZ;59;K32;59;Z22;2;portabel;SSB;\r\n");
-    EXPECT_EQ(Spalte(*f, 2), (QStringList{"QA9ZZ", "QA2BB", "QA1AA"}));
+    EXPECT_EQ(Spalte(f, 2), (QStringList{"QA9ZZ", "QA2BB", "QA1AA"}));
 }
 
 TEST(Korrektur, DeleteOnARowAsksAndTheCountDrops) {
@@ -143,7 +143,7 @@ TEST(Korrektur, DeleteOnARowAsksAndTheCountDrops) {
     auto f = StarteMitDrei(u);
     Taste(Qt::Key_L, Qt::AltModifier);
     Taste(Qt::Key_Down);
-    ASSERT_EQ(f->QsoGrid->currentIndex().row(), 1);
+    ASSERT_EQ(f.Liste()->currentIndex().row(), 1);
 
     u.meldungen.Antworte(platform::Knopf::Nein);
     Taste(Qt::Key_Delete);
@@ -158,21 +158,23 @@ TEST(Korrektur, DeleteOnARowAsksAndTheCountDrops) {
     Taste(Qt::Key_Delete);
     EXPECT_EQ(u.meldungen.Texte(), QStringList{"QSO wirklich löschen?"});
     EXPECT_EQ(u.welt.Lies("LOG.TXT"), LogKopf + Zeile1 + Zeile3);
-    EXPECT_EQ(Spalte(*f, 2), (QStringList{"QA3CC", "QA1AA"}));
-    EXPECT_EQ(f->pnlQsoAnzahl->text(), "QSO Anzahl: 2");
-    EXPECT_EQ(f->kontest.QsoNummer(), 3);
-    EXPECT_EQ(f->Panel3->text(), "Multis: 1");
-    EXPECT_EQ(f->QsoGrid->currentIndex().row(), 1) << "the row that took its place";
+    EXPECT_EQ(Spalte(f, 2), (QStringList{"QA3CC", "QA1AA"}));
+    EXPECT_EQ(f.Anzeige("pnlQsoAnzahl")->text(), "QSO Anzahl: 2");
+    EXPECT_EQ(f.Kontest().QsoNummer(), 3);
+    EXPECT_EQ(f.Anzeige("Panel3")->text(), "Multis: 1");
+    EXPECT_EQ(f.Liste()->currentIndex().row(), 1) << "the row that took its place";
 
     // Back in the entry mask the deleted station can be worked again; the others cannot.
     Taste(Qt::Key_D, Qt::AltModifier);
-    ASSERT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    ASSERT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
     u.meldungen.Leeren();
     Tippe("QA2BB");
     Taste(Qt::Key_Return);
     EXPECT_TRUE(u.meldungen.Texte().isEmpty()) << u.meldungen.Texte().join("|").toStdString();
-    EXPECT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit);
-    f->VerwerfenButtonClick();
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("RSToutMaskEdit"));
+    QTest::mouseClick(f.Knopf("VerwerfenButton"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
     Tippe("QA3CC");
     Taste(Qt::Key_Return);
     EXPECT_EQ(u.meldungen.Texte(), QStringList{"STOP - heute schon gearbeitet"});
@@ -185,18 +187,18 @@ TEST(Korrektur, EnterOnTheListNeverSavesTheMask) {
     auto f = StarteMitDrei(u);
     Tippe("QA9ZZ");
     Taste(Qt::Key_Return);
-    ASSERT_TRUE(f->SpeichernButton->isEnabled());
+    ASSERT_TRUE(f.Knopf("SpeichernButton")->isEnabled());
     Taste(Qt::Key_L, Qt::AltModifier);
     ASSERT_TRUE(ImDialog([] { Taste(Qt::Key_Return); },
                          [](dialogs::TQsoBearbeitenDlg&) { Taste(Qt::Key_Escape); }));
     EXPECT_EQ(u.welt.Lies("LOG.TXT"), Drei);
-    EXPECT_EQ(f->kontest.Log().Anzahl(), 3);
+    EXPECT_EQ(f.Kontest().Log().Anzahl(), 3);
 
     Umgebung leer;
     auto g = Starte(leer);
     leer.meldungen.Leeren();
     Taste(Qt::Key_L, Qt::AltModifier);
-    ASSERT_EQ(QApplication::focusWidget(), g->QsoGrid);
+    ASSERT_EQ(QApplication::focusWidget(), g.Liste());
     Taste(Qt::Key_Return);
     Taste(Qt::Key_Delete);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -219,7 +221,7 @@ TEST(Korrektur, AFailedWriteKeepsTheDialogAndTheWindowAsTheyWere) {
                          }));
     EXPECT_TRUE(nochOffen);
     EXPECT_EQ(u.meldungen.Texte(), QStringList{"Schreibfehler im Logfile: LOG.TXT"});
-    EXPECT_EQ(Spalte(*f, 6), (QStringList{"Z22", "K02", "K01"}));
-    EXPECT_EQ(f->Panel3->text(), "Multis: 2");
+    EXPECT_EQ(Spalte(f, 6), (QStringList{"Z22", "K02", "K01"}));
+    EXPECT_EQ(f.Anzeige("Panel3")->text(), "Multis: 2");
     EXPECT_FALSE(u.welt.Existiert("LOG.BAK"));
 }

@@ -24,19 +24,20 @@ TEST(Tasten, AltDOpensTheFileMenuOnTheEntryPageAndBringsItBackFromTheList) {
     Umgebung u;
     auto f = Starte(u);
     u.meldungen.Leeren();
-    ASSERT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    ASSERT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
     // Every time, not every other time.
     for (int mal = 0; mal < 2; ++mal) {
         Taste(Qt::Key_D, Qt::AltModifier);
-        EXPECT_EQ(QApplication::activePopupWidget(), f->Datei) << mal;
-        EXPECT_EQ(f->Datei->activeAction(), f->NeuKontest) << "the first item is active";
-        EXPECT_EQ(f->TabbedNotebook1->currentIndex(), 0);
-        EXPECT_EQ(f->CallMaskEdit->Text(), "");
+        EXPECT_EQ(QApplication::activePopupWidget(), f.Kind<QMenu>("Hallo1")) << mal;
+        EXPECT_EQ(f.Kind<QMenu>("Hallo1")->activeAction(), f.Aktion("NeuKontest"))
+            << "the first item is active";
+        EXPECT_EQ(f.Notebook()->currentIndex(), 0);
+        EXPECT_EQ(f.Maske("CallMaskEdit")->Text(), "");
         SchliessePopup();
     }
     Taste(Qt::Key_D, Qt::AltModifier);
-    ASSERT_EQ(QApplication::activePopupWidget(), f->Datei);
-    QTest::keyClick(f->Datei, Qt::Key_N);
+    ASSERT_EQ(QApplication::activePopupWidget(), f.Kind<QMenu>("Hallo1"));
+    QTest::keyClick(f.Kind<QMenu>("Hallo1"), Qt::Key_N);
     QCoreApplication::processEvents();
     EXPECT_EQ(u.meldungen.Texte(),
               QStringList{
@@ -46,13 +47,13 @@ TEST(Tasten, AltDOpensTheFileMenuOnTheEntryPageAndBringsItBackFromTheList) {
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     Taste(Qt::Key_L, Qt::AltModifier);
-    ASSERT_EQ(f->TabbedNotebook1->currentIndex(), 1);
+    ASSERT_EQ(f.Notebook()->currentIndex(), 1);
     Taste(Qt::Key_D, Qt::AltModifier);
-    EXPECT_EQ(f->TabbedNotebook1->currentIndex(), 0);
+    EXPECT_EQ(f.Notebook()->currentIndex(), 0);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    ASSERT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    ASSERT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
     Tippe("qa1abc");
-    EXPECT_EQ(f->CallMaskEdit->Text(), "QA1ABC");
+    EXPECT_EQ(f.Maske("CallMaskEdit")->Text(), "QA1ABC");
 }
 
 // The exports are reached by the arrow keys: Alt+D, Down, Enter is "STF Export".
@@ -62,10 +63,10 @@ TEST(Tasten, AltDDownEnterWritesTheStfFile) {
     auto f = Starte(u);
     u.meldungen.Leeren();
     Taste(Qt::Key_D, Qt::AltModifier);
-    ASSERT_EQ(QApplication::activePopupWidget(), f->Datei);
-    QTest::keyClick(f->Datei, Qt::Key_Down);
-    EXPECT_EQ(f->Datei->activeAction(), f->mnuSTF);
-    QTest::keyClick(f->Datei, Qt::Key_Return);
+    ASSERT_EQ(QApplication::activePopupWidget(), f.Kind<QMenu>("Hallo1"));
+    QTest::keyClick(f.Kind<QMenu>("Hallo1"), Qt::Key_Down);
+    EXPECT_EQ(f.Kind<QMenu>("Hallo1")->activeAction(), f.Aktion("mnuSTF"));
+    QTest::keyClick(f.Kind<QMenu>("Hallo1"), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     ASSERT_TRUE(u.welt.Existiert("LOG.STF"));
@@ -82,16 +83,16 @@ TEST(Tasten, EnterWithCtrlOrAltChangesNeitherPageNorField) {
         auto f = Starte(u);
         Tippe("QA1");
         Taste(Qt::Key_Return, mod);
-        EXPECT_EQ(f->TabbedNotebook1->currentIndex(), 0) << mod;
-        EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit) << mod;
+        EXPECT_EQ(f.Notebook()->currentIndex(), 0) << mod;
+        EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit")) << mod;
         Tippe("BC");
-        EXPECT_EQ(f->CallMaskEdit->Text(), "QA1BC") << mod;
+        EXPECT_EQ(f.Maske("CallMaskEdit")->Text(), "QA1BC") << mod;
         // The same in a later masked field.
         Taste(Qt::Key_Return);
-        ASSERT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit);
+        ASSERT_EQ(QApplication::focusWidget(), f.Maske("RSToutMaskEdit"));
         Taste(Qt::Key_Return, mod);
-        EXPECT_EQ(f->TabbedNotebook1->currentIndex(), 0) << mod;
-        EXPECT_EQ(QApplication::focusWidget(), f->RSToutMaskEdit) << mod;
+        EXPECT_EQ(f.Notebook()->currentIndex(), 0) << mod;
+        EXPECT_EQ(QApplication::focusWidget(), f.Maske("RSToutMaskEdit")) << mod;
     }
 }
 
@@ -99,18 +100,18 @@ TEST(Tasten, TheBandBoxCompletesNothing) {
     Umgebung u;
     auto f = Starte(u);
     for (const char* getippt : {"0", "0.", "0.7", "0.70"}) {
-        f->FokusAuf(f->Bandauswahl);
-        f->Bandauswahl->lineEdit()->clear();
+        f->FokusAuf(f.Band());
+        f.Band()->lineEdit()->clear();
         Tippe(QString::fromLatin1(getippt));
-        EXPECT_LE(f->Bandauswahl->currentText().size(), 3) << getippt;
+        EXPECT_LE(f.Band()->currentText().size(), 3) << getippt;
         Taste(Qt::Key_Tab);
-        EXPECT_EQ(f->Bandauswahl->currentText(), "2") << getippt;
+        EXPECT_EQ(f.Band()->currentText(), "2") << getippt;
     }
-    f->FokusAuf(f->Bandauswahl);
-    f->Bandauswahl->lineEdit()->clear();
+    f->FokusAuf(f.Band());
+    f.Band()->lineEdit()->clear();
     Tippe("8");
     Taste(Qt::Key_Tab);
-    EXPECT_EQ(f->Bandauswahl->currentText(), "2") << "no completion to 80 either";
+    EXPECT_EQ(f.Band()->currentText(), "2") << "no completion to 80 either";
 }
 
 TEST(Tasten, EscapeKeepsWhatWasTypedInTheCallsignAndTheRemark) {
@@ -118,13 +119,13 @@ TEST(Tasten, EscapeKeepsWhatWasTypedInTheCallsignAndTheRemark) {
     auto f = Starte(u);
     Tippe("QA1ABC");
     Taste(Qt::Key_Escape);
-    EXPECT_EQ(f->CallMaskEdit->Text(), "QA1ABC");
-    EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
-    f->FokusAuf(f->BemerkungEdit);
-    ASSERT_EQ(QApplication::focusWidget(), f->BemerkungEdit);
+    EXPECT_EQ(f.Maske("CallMaskEdit")->Text(), "QA1ABC");
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
+    f->FokusAuf(f.Maske("BemerkungEdit"));
+    ASSERT_EQ(QApplication::focusWidget(), f.Maske("BemerkungEdit"));
     Tippe("portabel");
     Taste(Qt::Key_Escape);
-    EXPECT_EQ(f->BemerkungEdit->Text(), "portabel");
+    EXPECT_EQ(f.Maske("BemerkungEdit")->Text(), "portabel");
 }
 
 TEST(Tasten, AnUnwritableLogIniIsReportedOncePerMoveOfTheSearchWindow) {
@@ -133,11 +134,11 @@ TEST(Tasten, AnUnwritableLogIniIsReportedOncePerMoveOfTheSearchWindow) {
     QStringList& gezeigt = fehler.gezeigt;
     auto f = Starte(u);
     LogIniSperren(u.welt);
-    f->SuchForm->move(f->SuchForm->pos() + QPoint(30, 20));
+    f.Fenster<suche::TSuchForm>()->move(f.Fenster<suche::TSuchForm>()->pos() + QPoint(30, 20));
     Tippe("QA1ABC");
     EXPECT_EQ(gezeigt, QStringList{"In Log.ini kann nicht geschrieben werden"});
-    EXPECT_EQ(f->CallMaskEdit->Text(), "QA1ABC") << "every keystroke reached the field";
-    f->SuchForm->move(f->SuchForm->pos() + QPoint(30, 20));
+    EXPECT_EQ(f.Maske("CallMaskEdit")->Text(), "QA1ABC") << "every keystroke reached the field";
+    f.Fenster<suche::TSuchForm>()->move(f.Fenster<suche::TSuchForm>()->pos() + QPoint(30, 20));
     Tippe("/P");
     EXPECT_EQ(gezeigt.size(), 2) << "a second move is a second change";
     LogIniFreigeben(u.welt);

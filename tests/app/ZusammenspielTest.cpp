@@ -8,10 +8,10 @@
 #include "dialogs/TfrmLogUpdate.h"
 #include "platform/Drucker.h"
 #include "report/PagePrinter.h"
-#include "support/TestDrucker.h"
 #include "report/TfrmLogPdf.h"
 #include "report/TfrmPrintPreview.h"
 #include "search/TSuchForm.h"
+#include "support/TestDrucker.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -31,23 +31,23 @@ TEST(Zusammenspiel, StationDataChangeTheDokTheTitleAndTheNextQso) {
                                          "1;24.03.2026;19:03:00;QA1AC;599;K32;599;K01;2;;CW;\r\n"
                                          "1;24.03.2026;19:04:00;QA1AD;599;K32;599;Z22;80;;CW;\r\n");
     auto f = Starte(u);
-    EXPECT_EQ(f->Panel3->text(), "Multis: 3");
-    EXPECT_EQ(f->pnlQsoPunkte->text(), "QSO Punkte: 36");
+    EXPECT_EQ(f.Anzeige("Panel3")->text(), "Multis: 3");
+    EXPECT_EQ(f.Anzeige("pnlQsoPunkte")->text(), "QSO Punkte: 36");
 
-    f->Stationsangaben1->trigger();
-    auto* dlg = f->StationsangabenDlg;
+    f.Aktion("Stationsangaben1")->trigger();
+    auto* dlg = f.Fenster<dialogs::TStationsangabenDlg>();
     ASSERT_TRUE(dlg->isVisible());
     dlg->findChild<QLineEdit*>("VAdokEdit")->setText("K05");
     dlg->findChild<QLineEdit*>("VANameEdit")->setText("Erna Beispiel");
     dlg->OKBtnClick();
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(f->QSONrOutLabel1->text(), "K05");
+    EXPECT_EQ(f.Anzeige("QSONrOutLabel1")->text(), "K05");
     EXPECT_EQ(f->windowTitle(),
               QStringLiteral("RLP Aktivitätsabend / CALL UNBEKANNT (SSB) -Tarvex"));
 
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    f->FokusAuf(f->CallMaskEdit);
+    f->FokusAuf(f.Maske("CallMaskEdit"));
     Tippe("QA2XYZ");
     Taste(Qt::Key_Return);
     Taste(Qt::Key_Return);
@@ -58,21 +58,28 @@ TEST(Zusammenspiel, StationDataChangeTheDokTheTitleAndTheNextQso) {
     EXPECT_TRUE(u.welt.Lies("LOG.TXT").endsWith(";QA2XYZ;59;K05;59;K07;80;;SSB;\r\n"))
         << u.welt.Lies("LOG.TXT").right(60).toStdString();
     // SSB among CW: 1 point each; K07 is new on 80: four multipliers, five points.
-    EXPECT_EQ(f->Panel3->text(), "Multis: 4");
-    EXPECT_EQ(f->pnlQsoPunkte->text(), "QSO Punkte: 20");
+    EXPECT_EQ(f.Anzeige("Panel3")->text(), "Multis: 4");
+    EXPECT_EQ(f.Anzeige("pnlQsoPunkte")->text(), "QSO Punkte: 20");
 
     // The next activation from the dialog greets the new name in hint 1.
-    f->mnuStarthinweise->setChecked(true);
+    f.Aktion("mnuStarthinweise")->setChecked(true);
     dlg->show();
     dlg->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
     dlg->OKBtnClick(); // hides the dialog: the keyboard goes back to the main window
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(f->HinweisTimer->isActive());
-    f->HinweisTimer->stop();
-    ASSERT_EQ(f->HinweisTexte.size(), 3);
-    EXPECT_TRUE(f->HinweisTexte[0].startsWith("Hallo Erna Beispiel\r"));
+    ASSERT_TRUE(f.Zeitgeber("HinweisTimer")->isActive());
+    auto* hinweise = f.Fenster<dialogs::TStartInfoForm>();
+    QString zaehler, hinweis;
+    QTimer::singleShot(0, f.get(), [&] {
+        zaehler = hinweise->findChild<QLabel*>("lblStartHinweisNr")->text();
+        hinweis = hinweise->findChild<QLabel*>("lblStartHinweis")->text();
+        hinweise->accept();
+    });
+    Tick(f.Zeitgeber("HinweisTimer"));
+    EXPECT_EQ(zaehler, "[1 / 3]");
+    EXPECT_TRUE(hinweis.startsWith("Hallo Erna Beispiel\n")) << hinweis.toStdString();
 }
 
 TEST(Zusammenspiel, StartHintsFromTheTimerAndTheToolbar) {
@@ -82,19 +89,20 @@ TEST(Zusammenspiel, StartHintsFromTheTimerAndTheToolbar) {
     ASSERT_TRUE(u.hinweisTimerGestartet);
     QString zaehler;
     QTimer::singleShot(0, f.get(), [&] {
-        zaehler = f->StartInfoForm->findChild<QLabel*>("lblStartHinweisNr")->text();
-        f->StartInfoForm->accept();
+        zaehler =
+            f.Fenster<dialogs::TStartInfoForm>()->findChild<QLabel*>("lblStartHinweisNr")->text();
+        f.Fenster<dialogs::TStartInfoForm>()->accept();
     });
-    f->HinweisTimerTimer();
+    Tick(f.Zeitgeber("HinweisTimer"));
     EXPECT_EQ(zaehler, "[1 / 3]");
-    EXPECT_FALSE(f->StartInfoForm->isVisible());
+    EXPECT_FALSE(f.Fenster<dialogs::TStartInfoForm>()->isVisible());
 
-    f->mnuStarthinweise->trigger(); // off, and written at once
-    EXPECT_FALSE(f->mnuStarthinweise->isChecked());
+    f.Aktion("mnuStarthinweise")->trigger(); // off, and written at once
+    EXPECT_FALSE(f.Aktion("mnuStarthinweise")->isChecked());
     EXPECT_TRUE(u.welt.Lies("Log.ini").contains("Starthinweise=0"));
-    f->ToolButton4->click(); // shows them anyway
-    EXPECT_TRUE(f->HinweisTimer->isActive());
-    f->HinweisTimer->stop();
+    f.Kind<QToolButton>("ToolButton4")->click(); // shows them anyway
+    EXPECT_TRUE(f.Zeitgeber("HinweisTimer")->isActive());
+    f.Zeitgeber("HinweisTimer")->stop();
 }
 
 TEST(Zusammenspiel, SearchWindowWhileTypingTheCallsign) {
@@ -105,27 +113,27 @@ TEST(Zusammenspiel, SearchWindowWhileTypingTheCallsign) {
     auto f = Starte(u);
     // The timer's ticks by hand, as long as it runs.
     auto pause = [&] {
-        for (int i = 0; i < 4 && f->SuchTimer->isActive(); ++i)
-            f->SuchForm->SuchTimerTimer();
+        for (int i = 0; i < 4 && f.Zeitgeber("SuchTimer")->isActive(); ++i)
+            f.Fenster<suche::TSuchForm>()->SuchTimerTimer();
     };
     Tippe("A");
     pause();
-    EXPECT_FALSE(f->SuchForm->isVisible()) << "one character never searches";
+    EXPECT_FALSE(f.Fenster<suche::TSuchForm>()->isVisible()) << "one character never searches";
     Tippe("B");
-    EXPECT_TRUE(f->SuchTimer->isActive());
+    EXPECT_TRUE(f.Zeitgeber("SuchTimer")->isActive());
     pause();
-    ASSERT_TRUE(f->SuchForm->isVisible());
-    const QAbstractItemModel* m = f->SuchForm->Treffer();
+    ASSERT_TRUE(f.Fenster<suche::TSuchForm>()->isVisible());
+    const QAbstractItemModel* m = f.Fenster<suche::TSuchForm>()->Treffer();
     ASSERT_EQ(m->rowCount(), 2);
     EXPECT_EQ(m->index(0, 0).data().toString(), "QA1ABC");
     EXPECT_EQ(m->index(0, 1).data().toString(), "1901");
     EXPECT_EQ(m->index(1, 2).data().toString(), "K02");
     EXPECT_EQ(m->index(1, 3).data().toString(), "2");
-    EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
     Tippe("C");
-    EXPECT_EQ(f->CallMaskEdit->Text(), "ABC") << "no keystroke lost while the window is up";
+    EXPECT_EQ(f.Maske("CallMaskEdit")->Text(), "ABC") << "no keystroke lost while the window is up";
     Taste(Qt::Key_Return); // leaving the callsign field closes the window
-    EXPECT_FALSE(f->SuchForm->isVisible());
+    EXPECT_FALSE(f.Fenster<suche::TSuchForm>()->isVisible());
 }
 
 TEST(Zusammenspiel, ExportsFromTheMenu) {
@@ -133,8 +141,8 @@ TEST(Zusammenspiel, ExportsFromTheMenu) {
     u.welt.Schreibe("LOG.TXT", LogKopf + "1;24.03.2026;19:01:00;QA1ABC;59;K32;59;K01;80;;SSB;\r\n");
     auto f = Starte(u);
     u.meldungen.Leeren();
-    f->mnuSTF->trigger();
-    f->mnuADIF->trigger();
+    f.Aktion("mnuSTF")->trigger();
+    f.Aktion("mnuADIF")->trigger();
     ASSERT_EQ(u.meldungen.Texte().size(), 2);
     EXPECT_EQ(u.meldungen.Texte()[0], "STF Datei " + u.welt.Pfad("LOG.STF") +
                                           QStringLiteral("\rgeschrieben mit 27 Sätzen"));
@@ -146,7 +154,8 @@ TEST(Zusammenspiel, ExportsFromTheMenu) {
     crash::TarvexAnwendung::SetzeAnzeige([&](const QString& t, const QString&) { fehler << t; });
     QFile::remove(u.welt.LogTxt());
     QDir(u.welt.Pfad("")).mkdir("LOG.TXT");
-    QMetaObject::invokeMethod(f->mnuSTF, "triggered", Qt::QueuedConnection, Q_ARG(bool, false));
+    QMetaObject::invokeMethod(f.Aktion("mnuSTF"), "triggered", Qt::QueuedConnection,
+                              Q_ARG(bool, false));
     QCoreApplication::processEvents();
     crash::TarvexAnwendung::SetzeAnzeige({});
     EXPECT_EQ(fehler.size(), 1);
@@ -161,32 +170,32 @@ TEST(Zusammenspiel, SpecialListsFromTheMenu) {
     auto f = Starte(u);
     // An invalid district letter is reported by the evaluation; the own DOK's letter counts.
     EXPECT_TRUE(u.meldungen.Texte().contains(QStringLiteral("Ungültiger Distriktskenner")));
-    EXPECT_EQ(f->Panel3->text(), "Multis: 0");
+    EXPECT_EQ(f.Anzeige("Panel3")->text(), "Multis: 0");
 
-    f->mnuSonderstationen->trigger();
-    f->mnuSonderDOKliste->trigger();
+    f.Aktion("mnuSonderstationen")->trigger();
+    f.Aktion("mnuSonderDOKliste")->trigger();
     EXPECT_EQ(u.shell.dateien,
               (QStringList{u.welt.Pfad("LogSonderCall.txt"), u.welt.Pfad("LogSonderDOKs.txt")}));
 
     u.welt.Schreibe("LogSonderDOKs.txt", "Z22\r\n\r\n");
     u.meldungen.Leeren();
-    f->mnuListenNeuEinlesen->trigger();
+    f.Aktion("mnuListenNeuEinlesen")->trigger();
     EXPECT_EQ(u.meldungen.Texte(), QStringList{"Es wurden 2 Sonder-DOKs eingelesen\r"});
-    EXPECT_EQ(f->Panel3->text(), "Multis: 0") << "the panels wait for the next save";
+    EXPECT_EQ(f.Anzeige("Panel3")->text(), "Multis: 0") << "the panels wait for the next save";
 }
 
 TEST(Zusammenspiel, SearchPopUpIsNoActivation) {
     Umgebung u;
     u.welt.Schreibe("LOG.TXT", LogKopf + "1;24.03.2026;19:01:00;QA1ABC;59;K32;59;K01;80;;SSB;\r\n");
     auto f = Starte(u);
-    f->mnuStarthinweise->setChecked(true);
+    f.Aktion("mnuStarthinweise")->setChecked(true);
     Tippe("AB");
-    for (int i = 0; i < 4 && f->SuchTimer->isActive(); ++i)
-        f->SuchForm->SuchTimerTimer();
+    for (int i = 0; i < 4 && f.Zeitgeber("SuchTimer")->isActive(); ++i)
+        f.Fenster<suche::TSuchForm>()->SuchTimerTimer();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(f->SuchForm->isVisible());
-    EXPECT_FALSE(f->HinweisTimer->isActive()) << "no hints in the middle of a callsign";
-    EXPECT_EQ(QApplication::focusWidget(), f->CallMaskEdit);
+    ASSERT_TRUE(f.Fenster<suche::TSuchForm>()->isVisible());
+    EXPECT_FALSE(f.Zeitgeber("HinweisTimer")->isActive()) << "no hints in the middle of a callsign";
+    EXPECT_EQ(QApplication::focusWidget(), f.Maske("CallMaskEdit"));
 }
 
 // "Auswertung in PDF" and its toolbar button open the window modally; its button writes the file
@@ -197,21 +206,24 @@ TEST(Zusammenspiel, PdfEvaluationFromTheMenuAndTheToolbar) {
                     "[Stationsangaben]\r\nFDmanagerDOK=K32\r\n[Fenster]\r\nStarthinweise=0\r\n");
     u.welt.Schreibe("LOG.TXT", LogKopf + "1;24.03.2026;19:01:00;QA1AA;59;K32;59;K01;80;;SSB;\r\n");
     auto f = Starte(u);
-    EXPECT_TRUE(f->mnuPDF->isEnabled());
-    EXPECT_TRUE(f->ToolButton2->isEnabled());
-    EXPECT_EQ(f->ToolButton2->toolTip(), "Erzeuge LOG-Datei im \nPDF-Format für Auswerter");
+    EXPECT_TRUE(f.Aktion("mnuPDF")->isEnabled());
+    EXPECT_TRUE(f.Kind<QToolButton>("ToolButton2")->isEnabled());
+    EXPECT_EQ(f.Kind<QToolButton>("ToolButton2")->toolTip(),
+              "Erzeuge LOG-Datei im \nPDF-Format für Auswerter");
     for (const auto& oeffnen : std::initializer_list<std::function<void()>>{
-             [&] { f->mnuPDF->trigger(); }, [&] { f->ToolButton2->click(); }}) {
+             [&] { f.Aktion("mnuPDF")->trigger(); },
+             [&] { f.Kind<QToolButton>("ToolButton2")->click(); }}) {
         u.meldungen.Leeren();
         bool modal = false;
         QTimer::singleShot(0, f.get(), [&] {
-            modal = f->frmLogPdf->isVisible() && f->frmLogPdf->isModal();
-            f->frmLogPdf->btnDoPdf->click();
-            f->frmLogPdf->reject();
+            modal = f.Fenster<report::TfrmLogPdf>()->isVisible() &&
+                    f.Fenster<report::TfrmLogPdf>()->isModal();
+            f.Fenster<report::TfrmLogPdf>()->btnDoPdf->click();
+            f.Fenster<report::TfrmLogPdf>()->reject();
         });
         oeffnen();
         EXPECT_TRUE(modal);
-        EXPECT_FALSE(f->frmLogPdf->isVisible());
+        EXPECT_FALSE(f.Fenster<report::TfrmLogPdf>()->isVisible());
         ASSERT_EQ(u.meldungen.Texte().size(), 1);
         EXPECT_TRUE(u.meldungen.Texte()[0].startsWith("Logdatei mit Auswertung wurde in Datei "));
         EXPECT_TRUE(QFileInfo::exists(report::TfrmLogPdf::PdfDatei()));
@@ -230,26 +242,28 @@ TEST(Zusammenspiel, PrintedLogFromTheMenuAndTheToolbar) {
     u.welt.Schreibe("LOG.TXT", LogKopf + "1;24.03.2026;19:01:00;QA1AA;59;K32;59;K32;80;;SSB;\r\n"
                                          "1;24.03.2026;19:02:00;QA1AB;59;K32;59;K01;80;;SSB;\r\n");
     auto f = Starte(u);
-    EXPECT_TRUE(f->mnuDrucken->isEnabled());
-    EXPECT_TRUE(f->ToolButton1->isEnabled());
-    EXPECT_EQ(f->ToolButton1->toolTip(), "Logbuch Druck mit Vorschau");
-    const QString multis = f->Panel3->text();
-    const QString punkte = f->pnlQsoPunkte->text();
+    EXPECT_TRUE(f.Aktion("mnuDrucken")->isEnabled());
+    EXPECT_TRUE(f.Kind<QToolButton>("ToolButton1")->isEnabled());
+    EXPECT_EQ(f.Kind<QToolButton>("ToolButton1")->toolTip(), "Logbuch Druck mit Vorschau");
+    const QString multis = f.Anzeige("Panel3")->text();
+    const QString punkte = f.Anzeige("pnlQsoPunkte")->text();
     for (const auto& oeffnen : std::initializer_list<std::function<void()>>{
-             [&] { f->mnuDrucken->trigger(); }, [&] { f->ToolButton1->click(); }}) {
+             [&] { f.Aktion("mnuDrucken")->trigger(); },
+             [&] { f.Kind<QToolButton>("ToolButton1")->click(); }}) {
         bool modal = false;
         QStringList texte;
         QTimer::singleShot(0, f.get(), [&] {
-            modal = f->frmPrintPreview->isVisible() && f->frmPrintPreview->isModal();
-            texte = f->frmPrintPreview->PagePrinter1->Page(1).Texte();
-            f->frmPrintPreview->btnExitPrintpreview->click();
+            modal = f.Fenster<report::TfrmPrintPreview>()->isVisible() &&
+                    f.Fenster<report::TfrmPrintPreview>()->isModal();
+            texte = f.Fenster<report::TfrmPrintPreview>()->PagePrinter1->Page(1).Texte();
+            f.Fenster<report::TfrmPrintPreview>()->btnExitPrintpreview->click();
         });
         oeffnen();
         EXPECT_TRUE(modal);
-        EXPECT_FALSE(f->frmPrintPreview->isVisible());
+        EXPECT_FALSE(f.Fenster<report::TfrmPrintPreview>()->isVisible());
         EXPECT_TRUE(texte.contains("QA1AB")) << texte.join(" / ").toStdString();
-        EXPECT_EQ(f->Panel3->text(), multis);
-        EXPECT_EQ(f->pnlQsoPunkte->text(), punkte);
+        EXPECT_EQ(f.Anzeige("Panel3")->text(), multis);
+        EXPECT_EQ(f.Anzeige("pnlQsoPunkte")->text(), punkte);
     }
 }
 
@@ -257,18 +271,19 @@ TEST(Zusammenspiel, PrintedLogFromTheMenuAndTheToolbar) {
 TEST(Zusammenspiel, VersionCheckFromTheInfoMenu) {
     Umgebung u;
     auto f = Starte(u);
-    EXPECT_TRUE(f->mnuVerCheck->isEnabled());
+    EXPECT_TRUE(f.Aktion("mnuVerCheck")->isEnabled());
     bool modal = false;
     QString titel, knopf;
     QTimer::singleShot(0, f.get(), [&] {
-        modal = f->LogUpdate->isVisible() && f->LogUpdate->isModal();
-        titel = f->LogUpdate->windowTitle();
-        knopf = f->LogUpdate->Button1->text();
-        f->LogUpdate->reject();
+        modal = f.Fenster<dialogs::TfrmLogUpdate>()->isVisible() &&
+                f.Fenster<dialogs::TfrmLogUpdate>()->isModal();
+        titel = f.Fenster<dialogs::TfrmLogUpdate>()->windowTitle();
+        knopf = f.Fenster<dialogs::TfrmLogUpdate>()->Button1->text();
+        f.Fenster<dialogs::TfrmLogUpdate>()->reject();
     });
-    f->mnuVerCheck->trigger();
+    f.Aktion("mnuVerCheck")->trigger();
     EXPECT_TRUE(modal);
     EXPECT_EQ(titel, "Update");
     EXPECT_EQ(knopf, "Auf neue Version prüfen");
-    EXPECT_FALSE(f->LogUpdate->isVisible());
+    EXPECT_FALSE(f.Fenster<dialogs::TfrmLogUpdate>()->isVisible());
 }

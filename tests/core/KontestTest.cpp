@@ -2,6 +2,7 @@
 // sequence, asserted on what lands on disk and what the list and the evaluation hold.
 #include "core/Kontest.h"
 #include "core/LogDatei.h"
+#include "platform/Fehler.h"
 #include "support/TestUmgebung.h"
 
 #include <QDir>
@@ -257,6 +258,31 @@ TEST(Kontest, StationDataAreKeptAndWrittenInStep) {
     EXPECT_EQ(r.FDmanagerDOK, "K32");
     EXPECT_EQ(r.Distriktskenner, "K");
     EXPECT_EQ(r.SuchLeft, 40);
+}
+
+// Log.ini is written before memory takes the station data: when it cannot be written, the error
+// goes up and the contest keeps the data it had, which the file still holds.
+TEST(Kontest, StationDataThatCannotBeWrittenAreNotTaken) {
+    TestWelt welt;
+    welt.Schreibe("Log.ini", "[Stationsangaben]\r\nStationscall=DL0ABC\r\nFDmanagerDOK=K32\r\n");
+    Kontest k(nullptr);
+    Starten(k);
+    const IniRecord vorher = k.Ini();
+    IniRecord neu = vorher;
+    neu.Stationscall = "DL0XYZ";
+    neu.FDmanagerDOK = "Z22";
+    neu.Distriktskenner = "k";
+    testsupport::LogIniSperren(welt);
+    EXPECT_THROW(k.StationsangabenAendern(neu), platform::Fehler);
+    EXPECT_EQ(k.Ini().Stationscall, "DL0ABC");
+    EXPECT_EQ(k.Ini().FDmanagerDOK, "K32");
+    EXPECT_EQ(k.Ini().Distriktskenner, vorher.Distriktskenner);
+
+    testsupport::LogIniFreigeben(welt);
+    k.StationsangabenAendern(neu);
+    EXPECT_EQ(k.Ini().Stationscall, "DL0XYZ");
+    EXPECT_EQ(k.Ini().Distriktskenner, "K");
+    EXPECT_TRUE(welt.Lies("Log.ini").contains("FDmanagerDOK=Z22\r\n"));
 }
 
 // The windows' places and the time mode: the search window's position is read again when it is

@@ -1,7 +1,7 @@
-// The search window with a stand-in main window: a plain window with the callsign field, the
-// search timer and the menu action, wired the way the main window wires them. The timer never
-// fires by itself here (its interval is an hour); each tick is driven by hand through the timer's
-// own timeout signal.
+// The search window with a stand-in main window: a plain window with the callsign field and the
+// menu action, wired the way the main window wires them. The window's timer never fires by itself
+// here (its interval is set to an hour); each tick is driven by hand through the timer's own
+// timeout signal.
 #include "search/TSuchForm.h"
 #include "core/Kontest.h"
 #include "core/LogSpalten.h"
@@ -36,8 +36,6 @@ protected:
         call->setGeometry(65, 29, 235, 41);
         bemerkung = new QLineEdit(haupt.get());
         bemerkung->setGeometry(213, 201, 412, 41);
-        timer = new QTimer(haupt.get());
-        timer->setInterval(3600 * 1000);
         autoSuche = new QAction("Automatische Suche", haupt.get());
         autoSuche->setCheckable(true);
         QObject::connect(call, &QLineEdit::textChanged, haupt.get(), [this](const QString& t) {
@@ -48,13 +46,24 @@ protected:
         });
     }
 
-    // Wired to the contest's settings as the main window wires it.
+    // Wired to the contest's settings, the callsign field and the menu as the main window wires
+    // it.
     std::unique_ptr<TSuchForm> NeueForm() {
         const suche::SuchLage lage{
             [this](const core::HauptfensterLage& l) { return kontest->SuchEinstellungenLaden(l); },
             [this](int left, int top) { kontest->SuchPositionSpeichern(left, top); }};
-        return std::make_unique<TSuchForm>(kontest->Ini(), lage, log, haupt.get(), call, timer,
-                                           autoSuche);
+        auto neu =
+            std::make_unique<TSuchForm>(kontest->Ini(), lage, log, haupt.get(),
+                                        [this](Qt::FocusReason grund) { call->setFocus(grund); });
+        autoSuche->setChecked(neu->AutoSuche());
+        QObject::connect(autoSuche, &QAction::triggered, neu.get(), &TSuchForm::AutoSucheSetzen);
+        QObject::connect(neu.get(), &TSuchForm::AutoSucheGeaendert, autoSuche,
+                         &QAction::setChecked);
+        timer = neu->findChild<QTimer*>("SuchTimer");
+        EXPECT_NE(timer, nullptr);
+        EXPECT_EQ(timer->interval(), 500);
+        timer->setInterval(3600 * 1000);
+        return neu;
     }
     const core::IniRecord& record() const { return kontest->Ini(); }
 

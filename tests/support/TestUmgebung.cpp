@@ -116,6 +116,15 @@ bool TestWelt::Existiert(const QString& name) const {
     return QFile::exists(Pfad(name));
 }
 
+void LogIniSperren(const TestWelt& welt) {
+    QFile::remove(welt.LogIni());
+    QDir(welt.Pfad(QString())).mkpath(QStringLiteral("Log.ini/x"));
+}
+
+void LogIniFreigeben(const TestWelt& welt) {
+    QDir(welt.Pfad(QStringLiteral("Log.ini"))).removeRecursively();
+}
+
 QByteArray Fixture(const QString& name) {
     QFile f(QStringLiteral(TARVEX_FIXTURES "/") + name);
     if (!f.open(QIODevice::ReadOnly))

@@ -92,6 +92,10 @@ private:
     QString alterPfad_;
 };
 
+// Log.ini becomes a folder, which no write can replace, and back.
+void LogIniSperren(const TestWelt& welt);
+void LogIniFreigeben(const TestWelt& welt);
+
 // A fixture file of tests/fixtures.
 QByteArray Fixture(const QString& name);
 // Where a test leaves files a person may want to open after the run.
