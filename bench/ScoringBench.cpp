@@ -70,12 +70,12 @@ void BM_Einsendepruefung(benchmark::State& state) {
     core::LogSpalten log = ZufallsLog(anzahl);
     std::mt19937 zufall(815);
     for (int i = 0; i < anzahl; ++i) {
-        log.SpalteDatum[i] =
-            zufall() % 100 == 0 ? QStringLiteral("15.10.2026") : QStringLiteral("14.10.2026");
+        log.SpalteDatum.Setzen(i, zufall() % 100 == 0 ? QStringLiteral("15.10.2026")
+                                                      : QStringLiteral("14.10.2026"));
         const int minute = 17 * 60 + static_cast<int>(zufall() % 400);
-        log.SpalteZeit[i] = QStringLiteral("%1:%2:00")
-                                .arg(minute / 60, 2, 10, QChar(u'0'))
-                                .arg(minute % 60, 2, 10, QChar(u'0'));
+        log.SpalteZeit.Setzen(i, QStringLiteral("%1:%2:00")
+                                     .arg(minute / 60, 2, 10, QChar(u'0'))
+                                     .arg(minute % 60, 2, 10, QChar(u'0')));
     }
     core::IniRecord station;
     station.Stationscall = QStringLiteral("DA0XYZ");

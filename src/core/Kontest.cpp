@@ -42,10 +42,10 @@ bool RapportGueltig(const QString& rapport, const BetriebsartDaten& mode, bool m
     return !mitGrenze || rapport.toInt() <= mode.grenze;
 }
 
-// The received DOKs as every reader of the log takes them: without blanks around them.
-void DoksTrimmen(QStringList& doks) {
-    for (QString& dok : doks)
-        dok = Getrimmt(dok);
+// The received DOKs as every reader of the log takes them: without blanks around them. Equal
+// values share one string, so each distinct one is trimmed once.
+void DoksTrimmen(LogSpalte& doks) {
+    doks.AlleWerteAendern([](const QString& dok) { return Getrimmt(dok); });
 }
 
 } // namespace
@@ -75,13 +75,15 @@ StartEinstellungen Kontest::EinstellungenLaden(const HauptfensterLage& lage) {
 
 Kontest::LogStart Kontest::LogLaden() {
     LogStart s;
-    const LogLadeErgebnis geladen = LogDateiLesen(LogPfad(), log_);
+    LogLadeErgebnis geladen = LogDateiLesen(LogPfad(), log_);
     DoksTrimmen(log_.SpalteDokEin);
     qsoNummer_ = geladen.anzahl;
     s.bandGelesen = geladen.bandGelesen;
     s.letztesBand = geladen.letztesBand;
     s.meldungen = geladen.meldungen;
     logStand_.Setze(geladen.gelesen);
+    // The file's bytes are not needed any more; a long log should not hold them twice.
+    geladen.gelesen = QByteArray();
     doppelte_.Aufbauen(log_.SpalteCall);
     archiv_.LaufendesLogUebernehmen(log_);
     liste_.FillQsoGrid();

@@ -20,7 +20,7 @@ int BandIndex(const QString& band) {
     return b >= 0 && core::Baender[b].multis ? b : -1;
 }
 
-int PunkteProQso(const QStringList& modes, qsizetype anzahl) {
+int PunkteProQso(const core::LogSpalte& modes, qsizetype anzahl) {
     const auto mode = [&](qsizetype i) { return i < modes.size() ? modes[i] : QString(); };
     const int erste = ModeKlasse(mode(0));
     if (erste == 0)

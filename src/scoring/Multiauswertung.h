@@ -47,7 +47,7 @@ private:
 // Index into core::Baender, or -1 for a text that names no band that earns multipliers.
 int BandIndex(const QString& band);
 // 3 when every QSO is CW, or every QSO is of the digital modes; 1 otherwise.
-int PunkteProQso(const QStringList& modes, qsizetype anzahl);
+int PunkteProQso(const core::LogSpalte& modes, qsizetype anzahl);
 // The callsign as the special list holds it: trimmed and cut at the first "/P" (also "/PM").
 QString SonderCallSchluessel(const QString& call);
 // The district letter: the district code, upper-cased, when it starts with a letter A to Z, else

@@ -426,7 +426,7 @@ TEST(Korrektur, AFailedRewriteChangesNothing) {
             Gestartet s(Drei);
             f.vorher(s);
             const QByteArray datei = s.Datei();
-            const QStringList calls = s.k.Log().SpalteCall;
+            const QStringList calls = s.k.Log().SpalteCall.Liste();
             const qint32 nummer = s.k.QsoNummer();
             const int laeufe = s.zaehler.laeufe;
             const int zeilen = s.k.Liste().rowCount();
