@@ -1,5 +1,6 @@
-// Multiauswertung over logs of 10 000 and 100 000 QSOs: every saved QSO reruns it over the whole
-// log, so its cost must grow linearly. The checks before the log is sent in, over the same logs.
+// Multiauswertung over logs of 10 000 and 100 000 QSOs (the start, a correction), which must grow
+// linearly, and one QSO added to the kept state of such a log (a save), which must not grow. The
+// checks before the log is sent in, over the same logs.
 #include "scoring/Einsendepruefung.h"
 #include "scoring/Multiauswertung.h"
 
@@ -61,6 +62,29 @@ BENCHMARK(BM_Multiauswertung)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+void BM_QsoDazu(benchmark::State& state) {
+    const int anzahl = static_cast<int>(state.range(0));
+    core::LogSpalten log = ZufallsLog(anzahl + 100000);
+    core::LogSpalten laufend;
+    for (int i = 0; i < anzahl; ++i)
+        laufend.Anhaengen(log.Qso(i));
+    core::IniRecord station;
+    station.FDmanagerDOK = QStringLiteral("K32");
+    const core::SonderListen listen = Listen();
+    const scoring::LaufendeMultiauswertung regeln;
+    core::AuswertungsStand stand;
+    regeln.Neu(stand, laufend, station, listen);
+    int i = anzahl;
+    for (auto _ : state) {
+        state.PauseTiming();
+        laufend.Anhaengen(log.Qso(i++ % log.Anzahl()));
+        state.ResumeTiming();
+        regeln.Dazu(stand, laufend, laufend.Anzahl() - 1, listen);
+        benchmark::DoNotOptimize(stand.Multis);
+    }
+}
+BENCHMARK(BM_QsoDazu)->Arg(10000)->Arg(100000);
 
 // Duplicates are found through a hash, the median by selection: the cost grows with the log's
 // length. The random log has many duplicates and odd bands, so the lines are many, as in the

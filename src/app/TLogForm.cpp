@@ -54,9 +54,12 @@ platform::IniDatei Einstellungen() {
     return platform::IniDatei(platform::EinstellungsDatei());
 }
 
+// The rules keep no state of their own; the contest keeps the evaluation's.
+const scoring::LaufendeMultiauswertung Auswertungsregeln;
+
 } // namespace
 
-TLogForm::TLogForm() : kontest(scoring::Multiauswertung) {
+TLogForm::TLogForm() : kontest(&Auswertungsregeln) {
     setObjectName(QStringLiteral("LogForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -50,7 +50,7 @@ void DoksTrimmen(LogSpalte& doks) {
 
 } // namespace
 
-Kontest::Kontest(Auswerter auswerter) : auswerter_(std::move(auswerter)), liste_(log_) {}
+Kontest::Kontest(const Auswerter* auswerter) : auswertung_(auswerter), liste_(log_) {}
 
 QString Kontest::LogPfad() {
     return QString::fromLatin1(LogDateiName);
@@ -66,6 +66,7 @@ StartEinstellungen Kontest::EinstellungenLaden(const HauptfensterLage& lage) {
         EinstellungenLesen(ini, lage, QString::fromLatin1(platform::DateiVersion));
     ini_ = e.record;
     SonderListenStartLaden(sonderlisten_, platform::ProgrammVerzeichnis());
+    auswertung_.Veralten();
     qsoNummer_ = 1;
     log_.Leeren();
     ausstehend_.clear();
@@ -128,8 +129,8 @@ Kontest::Gespeichert Kontest::Speichern(const QsoWerte& qso) {
     g.aufPlatte = !ausstehend_.contains(log_.Anzahl() - 1);
     if (!meldung.isEmpty())
         g.meldungen << meldung;
-    // 4. the evaluation, 5. the counter
-    g.auswertung = Auswerten();
+    // 4. the evaluation (the new QSO added to what it knows), 5. the counter
+    g.auswertung = auswertung_.NachSpeichern(log_, ini_, sonderlisten_);
     ++qsoNummer_;
     return g;
 }
@@ -223,7 +224,7 @@ Kontest::Korrektur Kontest::QsoErsetzen(int index, QsoWerte neu) {
     // The file and the log hold the received DOK trimmed.
     neu.DokEin = Getrimmt(neu.DokEin);
     if (neu == log_.Qso(index)) {
-        k.auswertung = auswertung_;
+        k.auswertung = auswertung_.Letzte();
         return k; // nothing to write
     }
     const LogUmschreibErgebnis e =
@@ -266,8 +267,7 @@ Kontest::Korrektur Kontest::QsoLoeschen(int index) {
 }
 
 Auswertung Kontest::Auswerten() {
-    auswertung_ = auswerter_ ? auswerter_(log_, ini_, sonderlisten_) : Auswertung{};
-    return auswertung_;
+    return auswertung_.Neu(log_, ini_, sonderlisten_);
 }
 
 QString Kontest::ArchivPfad() {
@@ -288,10 +288,14 @@ void Kontest::ArchivUebernehmen(DokArchiv archiv) {
 }
 
 QString Kontest::SonderListenNeuEinlesen() {
+    auswertung_.Veralten();
     return core::SonderListenNeuEinlesen(sonderlisten_, platform::ProgrammVerzeichnis());
 }
 
 void Kontest::StationsangabenAendern(const IniRecord& neu) {
+    if (neu.FDmanagerDOK != ini_.FDmanagerDOK ||
+        AsciiGross(neu.Distriktskenner) != ini_.Distriktskenner)
+        auswertung_.Veralten();
     ini_.Stationscall = neu.Stationscall;
     ini_.Kontestbezeichnung = neu.Kontestbezeichnung;
     ini_.FDmanagerName = neu.FDmanagerName;

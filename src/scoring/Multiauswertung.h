@@ -1,5 +1,6 @@
-// The running evaluation of the contest: multipliers per band and the claimed score, recomputed
-// from the whole in-memory log each time a QSO is saved.
+// The running evaluation of the contest: multipliers per band and the claimed score. The contest
+// keeps its state and adds each saved QSO to it (LaufendeMultiauswertung); Multiauswertung
+// computes the same panels from the whole log in one pass.
 #pragma once
 
 #include "core/Auswertung.h"
@@ -26,6 +27,18 @@ using core::Auswertung;
 // in memory. Counts nothing when the district is not exactly one character or the log is empty.
 Auswertung Multiauswertung(const core::LogSpalten& log, const core::IniRecord& station,
                            const core::SonderListen& listen);
+
+// The same rules QSO by QSO, for the state the contest keeps between saves: what decides the
+// points of every QSO (whether the modes so far share one class) and whether a QSO is a repeated
+// own DOK (the sets before it) is known when it is added, and the sets only grow. The state's
+// panels equal those of Multiauswertung over the same QSOs.
+class LaufendeMultiauswertung final : public core::Auswerter {
+public:
+    void Neu(core::AuswertungsStand& stand, const core::LogSpalten& log,
+             const core::IniRecord& station, const core::SonderListen& listen) const override;
+    void Dazu(core::AuswertungsStand& stand, const core::LogSpalten& log, int qso,
+              const core::SonderListen& listen) const override;
+};
 
 // The pieces the reports' evaluation shares with the running one.
 // The DOKs and special callsigns counted per multiplier band (by its index into core::Baender), as
