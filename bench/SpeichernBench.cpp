@@ -1,8 +1,11 @@
-// One whole save in the running main window with 10 000 and 100 000 QSOs already in the log:
-// columns, list row, the flushed LOG.TXT line, count and evaluation.
-#include "widgets/MaskEdit.h"
+// One whole save in the running main window with 1 000, 10 000 and 100 000 QSOs already in the
+// log: columns, list row, the flushed LOG.TXT line, count and evaluation. A save must cost the
+// same however long the log is; the ratios are printed at the end.
+#include "LogErzeugen.h"
+#include "Verhaeltnis.h"
 #include "app/TLogForm.h"
 #include "platform/Pfade.h"
+#include "widgets/MaskEdit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,31 +27,27 @@ void Speichern(benchmark::State& state) {
         ini.write("[Fenster]\r\nStarthinweise=0\r\n[Stationsangaben]\r\nFDmanagerDOK=K32\r\n");
         QFile f(dir.filePath("LOG.TXT"));
         f.open(QIODevice::WriteOnly);
-        f.write("Version;Datum;Zeit in UTC;Call;Rst gegeben;DOK gegeben;Rst erhalten;DOK erhalten;"
-                "Band;Bemerkungen;Mode;\r\n");
-        for (int i = 0; i < state.range(0); ++i)
-            f.write("1;24.03.2026;19:05:00;QA" + QByteArray::number(i % 10) + "X" +
-                    QByteArray::number(i) + ";59;K32;59;K" + QByteArray::number(i % 50) +
-                    ";2;;SSB;\r\n");
+        f.write(benchlog::Log(static_cast<int>(state.range(0))));
     }
     app::TLogForm form;
     int n = 0;
     for (auto _ : state) {
         form.CallMaskEdit->SetzeText(QStringLiteral("QB%1ZZ").arg(n++));
-        form.QSONrInMaskEdit->SetzeText(QStringLiteral("K01"));
+        form.QSONrInMaskEdit->SetzeText(QStringLiteral("K%1").arg(n % 60, 2, 10, QChar(u'0')));
         form.SpeichernButton->setEnabled(true);
         form.SpeichernButtonClick();
     }
     QDir::setCurrent(QDir::tempPath());
 }
-BENCHMARK(Speichern)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Speichern)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchlog::Laufen(
+        argc, argv,
+        {{"Speichern/100000", "Speichern/10000"}, {"Speichern/10000", "Speichern/1000"}});
     return 0;
 }
