@@ -2,6 +2,10 @@
 // beside the least work any loader of ten string columns has to do on the same file: read it once
 // and decode every field into a string of its column. The ratio of the two is printed at the end.
 // Also the duplicate check of one callsign against a long log.
+//
+// Both loads are timed as the start meets them, on a fresh heap: what one iteration built is taken
+// down with the clock stopped and the heap's freed chunks merged (malloc_trim) before the next,
+// or the next one would pay for merging a million chunks its predecessor freed.
 #include "LogErzeugen.h"
 #include "Verhaeltnis.h"
 #include "core/LogDatei.h"
@@ -16,8 +20,21 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <malloc.h>
+#include <memory>
 
 namespace {
+
+// Times `laden`, then takes down what it built outside the clock and merges the heap.
+template <class F> void Laden(benchmark::State& state, F laden) {
+    for (auto _ : state) {
+        auto geladen = laden();
+        state.PauseTiming();
+        geladen.reset();
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
+}
 
 struct LogDatei {
     QTemporaryDir dir;
@@ -33,15 +50,15 @@ struct LogDatei {
 // into its own string, appended to its column. No header check, no version, nothing else.
 void MindestArbeit(benchmark::State& state) {
     const LogDatei datei(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    Laden(state, [&] {
+        auto spalten = std::make_unique<std::array<QStringList, 10>>();
         QFile f(datei.pfad);
         f.open(QIODevice::ReadOnly);
         const QByteArray bytes = f.readAll();
         const char* p = bytes.constData();
         const char* const ende = p + bytes.size();
-        std::array<QStringList, 10> spalten;
         const auto zeilen = std::count(p, ende, '\n');
-        for (QStringList& s : spalten)
+        for (QStringList& s : *spalten)
             s.reserve(zeilen);
         const auto bis = [](const char* von, const char* ende, char c) {
             const void* t = std::memchr(von, c, size_t(ende - von));
@@ -54,30 +71,35 @@ void MindestArbeit(benchmark::State& state) {
             if (e > p && e[-1] == '\r')
                 --e;
             p = std::min(bis(p, e, ';') + 1, e); // the version
-            for (QStringList& s : spalten) {
+            for (QStringList& s : *spalten) {
                 const char* feldEnde = bis(p, e, ';');
                 s.append(platform::AnsiNachText(QByteArrayView(p, feldEnde - p)));
                 p = std::min(feldEnde + 1, e);
             }
             p = zeilenEnde + 1;
         }
-        benchmark::DoNotOptimize(spalten[2].size());
-    }
+        benchmark::DoNotOptimize((*spalten)[2].size());
+        return spalten;
+    });
 }
 BENCHMARK(MindestArbeit)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void LogLaden(benchmark::State& state) {
-    const LogDatei datei(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    struct Geladen {
         core::LogSpalten log;
-        const auto e = core::LogDateiLesen(datei.pfad, log);
         core::DoppelIndex index;
-        index.Aufbauen(log.SpalteCall);
-        core::QsoListenModell modell(log);
-        modell.FillQsoGrid();
+        core::QsoListenModell modell{log};
+    };
+    const LogDatei datei(static_cast<int>(state.range(0)));
+    Laden(state, [&] {
+        auto g = std::make_unique<Geladen>();
+        const auto e = core::LogDateiLesen(datei.pfad, g->log);
+        g->index.Aufbauen(g->log.SpalteCall);
+        g->modell.FillQsoGrid();
         benchmark::DoNotOptimize(e.anzahl);
-        benchmark::DoNotOptimize(modell.rowCount());
-    }
+        benchmark::DoNotOptimize(g->modell.rowCount());
+        return g;
+    });
 }
 BENCHMARK(LogLaden)->Arg(100000)->Unit(benchmark::kMillisecond);
 

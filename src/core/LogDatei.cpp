@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -38,6 +39,40 @@ qsizetype Semikolon(QByteArrayView v) {
     return p ? static_cast<const char*>(p) - v.data() : -1;
 }
 
+// Where the line that starts at `pos` ends: at its first CR or LF, or at the end of the text.
+qsizetype ZeilenEnde(QStringView v, qsizetype pos) {
+    while (pos < v.size() && v[pos] != u'\n' && v[pos] != u'\r')
+        ++pos;
+    return pos;
+}
+qsizetype ZeilenEnde(QByteArrayView v, qsizetype pos) {
+    const char* anfang = v.data() + pos;
+    const void* lf = std::memchr(anfang, '\n', size_t(v.size() - pos));
+    const size_t bisLf =
+        lf ? size_t(static_cast<const char*>(lf) - anfang) : size_t(v.size() - pos);
+    const void* cr = std::memchr(anfang, '\r', bisLf);
+    return pos + qsizetype(cr ? size_t(static_cast<const char*>(cr) - anfang) : bisLf);
+}
+
+qsizetype Semikolons(QStringView v) {
+    return v.count(u';');
+}
+// Eight bytes at a time: a byte of the word is ";" exactly when it is zero after the XOR, and
+// the expression below sets the top bit of each zero byte and of no other.
+qsizetype Semikolons(QByteArrayView v) {
+    constexpr quint64 Sieben = 0x7F7F7F7F7F7F7F7Full;
+    qsizetype n = 0, i = 0;
+    for (; i + 8 <= v.size(); i += 8) {
+        quint64 w;
+        std::memcpy(&w, v.data() + i, sizeof w);
+        w ^= 0x3B3B3B3B3B3B3B3Bull;
+        n += std::popcount(~(((w & Sieben) + Sieben) | w | Sieben));
+    }
+    for (; i < v.size(); ++i)
+        n += v[i] == ';';
+    return n;
+}
+
 template <class View> void Feld(View& zeile, View& feld) {
     feld = zeile;
     const qsizetype p = Semikolon(zeile);
@@ -67,10 +102,7 @@ template <class View> bool Abgeschnitten(View zeile) {
         return true;
     if (n < 2 || Zeichen(zeile, 0) != u'1' || Zeichen(zeile, 1) != u';')
         return false;
-    int semikolons = 0;
-    for (qsizetype i = 0; i < n; ++i)
-        semikolons += Zeichen(zeile, i) == u';';
-    if (semikolons >= 11)
+    if (Semikolons(zeile) >= 11)
         return false;
     // The date this program writes, "dd.mm.yyyy", whole when a ";" follows it, else begun.
     View datum = zeile.sliced(2);
@@ -97,10 +129,7 @@ template <class View, class Satz> LogGliederung Gliedern(View alles, Satz&& satz
     int nummer = 0;
     while (pos < alles.size()) {
         // A line ends at CR LF, at a lone LF or at a lone CR.
-        qsizetype ende = pos;
-        while (ende < alles.size() && Zeichen(alles, ende) != u'\n' &&
-               Zeichen(alles, ende) != u'\r')
-            ++ende;
+        const qsizetype ende = ZeilenEnde(alles, pos);
         const qsizetype anfang = pos;
         pos = ende;
         if (pos < alles.size() && Zeichen(alles, pos) == u'\r')

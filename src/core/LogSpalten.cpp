@@ -3,16 +3,46 @@
 #include "core/TextMenge.h"
 #include "platform/Codepage.h"
 
+#include <QtEndian>
+#include <cstring>
+
 namespace core {
 
 namespace {
 
+// Bytes i to i + 3 of a field as the word of the four characters they decode to; plain ASCII,
+// the usual case, is spread without the table.
+quint64 Vier(QByteArrayView b, qsizetype i) {
+    quint32 v;
+    std::memcpy(&v, b.data() + i, sizeof v);
+    v = qFromLittleEndian(v);
+    if ((v & 0x80808080u) == 0) {
+        quint64 x = v;
+        x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+        return (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+    }
+    quint64 x = 0;
+    for (int k = 0; k < 4; ++k)
+        x |= quint64(platform::AnsiZeichen(static_cast<unsigned char>(b[i + k]))) << (16 * k);
+    return x;
+}
+
+quint64 Rest(QByteArrayView b, qsizetype i) {
+    quint64 x = 0;
+    for (int k = 0; i + k < b.size(); ++k)
+        x |= quint64(platform::AnsiZeichen(static_cast<unsigned char>(b[i + k]))) << (16 * k);
+    return x;
+}
+
 // The bytes of a field hash as the text they decode to.
 quint32 Hash(QByteArrayView b) {
-    quint32 h = texthash::Anfang;
-    for (const char c : b)
-        h = texthash::Schritt(h, platform::AnsiZeichen(static_cast<unsigned char>(c)));
-    return texthash::Ende(h);
+    quint64 h = texthash::Anfang;
+    qsizetype i = 0;
+    for (; i + 4 <= b.size(); i += 4)
+        h = texthash::Schritt(h, Vier(b, i));
+    if (i < b.size())
+        h = texthash::Schritt(h, Rest(b, i));
+    return texthash::Ende(h, b.size());
 }
 
 quint32 Hash(QStringView w) {
@@ -22,9 +52,13 @@ quint32 Hash(QStringView w) {
 bool Gleich(const QString& w, QByteArrayView b) {
     if (w.size() != b.size())
         return false;
-    const QChar* z = w.constData();
-    for (qsizetype i = 0; i < b.size(); ++i)
-        if (z[i].unicode() != platform::AnsiZeichen(static_cast<unsigned char>(b[i])))
+    const auto* z = reinterpret_cast<const char16_t*>(w.utf16());
+    qsizetype i = 0;
+    for (; i + 4 <= b.size(); i += 4)
+        if (Vier(b, i) != texthash::Vier(z, i))
+            return false;
+    for (; i < b.size(); ++i)
+        if (z[i] != platform::AnsiZeichen(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }

@@ -7,27 +7,48 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QtEndian>
+#include <cstring>
 
 namespace core {
 
-// FNV-1a over the UTF-16 units, mixed at the end so that the low bits spread.
+// The hash of a text: four UTF-16 units at a time, as one 64-bit word (the first unit in the low
+// bits), each word multiplied into the state, the length and a final mix at the end. The bytes of
+// a field from LOG.TXT give the same value as the text they decode to (LogSpalte).
 namespace texthash {
-inline constexpr quint32 Anfang = 2166136261u;
-constexpr quint32 Schritt(quint32 h, char16_t c) {
-    return (h ^ c) * 16777619u;
+inline constexpr quint64 Anfang = 0x9E3779B97F4A7C15ull;
+constexpr quint64 Schritt(quint64 h, quint64 vier) {
+    return (h ^ vier) * 0xFF51AFD7ED558CCDull;
 }
-constexpr quint32 Ende(quint32 h) {
-    h ^= h >> 16;
-    h *= 0x85EBCA6Bu;
-    return h ^ (h >> 13);
+constexpr quint32 Ende(quint64 h, qsizetype laenge) {
+    h ^= quint64(laenge);
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+    return quint32(h >> 32);
+}
+// Units i to i + 3 of the text as one word.
+inline quint64 Vier(const char16_t* text, qsizetype i) {
+    quint64 w;
+    std::memcpy(&w, text + i, sizeof w);
+    return qFromLittleEndian(w);
 }
 } // namespace texthash
 
 inline quint32 TextHash(QStringView text) {
-    quint32 h = texthash::Anfang;
-    for (const QChar c : text)
-        h = texthash::Schritt(h, c.unicode());
-    return texthash::Ende(h);
+    const auto* z = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    quint64 h = texthash::Anfang;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4)
+        h = texthash::Schritt(h, texthash::Vier(z, i));
+    if (i < n) {
+        quint64 rest = 0;
+        for (int k = 0; i + k < n; ++k)
+            rest |= quint64(z[i + k]) << (16 * k);
+        h = texthash::Schritt(h, rest);
+    }
+    return texthash::Ende(h, n);
 }
 
 class TextMenge {
