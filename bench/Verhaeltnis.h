@@ -1,5 +1,7 @@
 // The console report of Google Benchmark, followed by the ratios of named pairs of benchmarks
-// measured in the same run (the median when repetitions were asked for, else the one run).
+// measured in the same run (the median when repetitions were asked for, else the one run), of
+// the wall-clock time and of the CPU time (a save waits for the disk, whose answer varies with
+// whatever else the machine writes).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -23,34 +25,38 @@ public:
         for (const Run& r : laeufe) {
             const std::string name =
                 r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
+            const Zeiten z{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                median_[name] = r.GetAdjustedRealTime();
+                median_[name] = z;
             else if (r.run_type == Run::RT_Iteration)
-                einzeln_[name] = r.GetAdjustedRealTime();
+                einzeln_[name] = z;
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
         for (const Paar& p : paare_) {
-            const double oben = Zeit(p.oben), unten = Zeit(p.unten);
-            if (oben > 0 && unten > 0)
-                std::printf("ratio %s / %s = %.2f\n", p.oben.c_str(), p.unten.c_str(),
-                            oben / unten);
+            const Zeiten oben = Zeit(p.oben), unten = Zeit(p.unten);
+            if (oben.wand > 0 && unten.wand > 0 && oben.cpu > 0 && unten.cpu > 0)
+                std::printf("ratio %s / %s = %.2f (CPU %.2f)\n", p.oben.c_str(), p.unten.c_str(),
+                            oben.wand / unten.wand, oben.cpu / unten.cpu);
         }
     }
 
 private:
-    double Zeit(const std::string& name) const {
+    struct Zeiten {
+        double wand = 0, cpu = 0;
+    };
+    Zeiten Zeit(const std::string& name) const {
         if (const auto it = median_.find(name); it != median_.end())
             return it->second;
         if (const auto it = einzeln_.find(name); it != einzeln_.end())
             return it->second;
-        return 0;
+        return {};
     }
 
     std::vector<Paar> paare_;
-    std::map<std::string, double> median_, einzeln_;
+    std::map<std::string, Zeiten> median_, einzeln_;
 };
 
 // Runs the benchmarks asked for on the command line with that report.
