@@ -60,9 +60,14 @@ struct FehlerAnzeige {
 // by the object names the builder gives them, which are their names in the program; a name that
 // finds nothing fails the test.
 class Gestartet {
+    static const scoring::LaufendeMultiauswertung& Regeln() {
+        static const scoring::LaufendeMultiauswertung regeln;
+        return regeln;
+    }
+
 public:
     explicit Gestartet(Umgebung& u)
-        : kontest_(std::make_unique<core::Kontest>(scoring::Multiauswertung)),
+        : kontest_(std::make_unique<core::Kontest>(&Regeln())),
           erfassung_(std::make_unique<core::Erfassung>(u.uhr, u.zone, u.meldungen, *kontest_)),
           fenster_(std::make_unique<app::TLogForm>(*kontest_, *erfassung_)) {}
 
