@@ -164,4 +164,15 @@ inline void Taste(Qt::Key taste, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QCoreApplication::processEvents();
 }
 
+// A QSO typed with Enter from the callsign field to the save, the reports as the mode gives them.
+inline void QsoTippen(const QString& call, const QString& dok) {
+    Tippe(call);
+    Taste(Qt::Key_Return); // to the report given
+    Taste(Qt::Key_Return); // to the report received
+    Taste(Qt::Key_Return); // to the received DOK
+    Tippe(dok);
+    Taste(Qt::Key_Return); // to "Speichern"
+    Taste(Qt::Key_Return); // saves
+}
+
 } // namespace testsupport
