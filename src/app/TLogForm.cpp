@@ -12,6 +12,7 @@
 #include "dialogs/TLogFormInfo.h"
 #include "dialogs/TStartInfoForm.h"
 #include "dialogs/TStationsangabenDlg.h"
+#include "dialogs/TStatistikForm.h"
 #include "dialogs/TTransceiverDlg.h"
 #include "dialogs/TfrmLogUpdate.h"
 #include "export/Exporte.h"
@@ -108,6 +109,7 @@ void TLogForm::FormCreate() {
         Meldungen().Zeige(m);
     ZeigeAnzahl();
     ZeigeAuswertung(geladen.auswertung);
+    StatistikZeigen();
     ArchivLaden();
 
     // 16. Enter as Tab, and the focus handlers of the entry mask
@@ -160,6 +162,7 @@ void TLogForm::HandlerVerbinden() {
         {mnuVerCheck, &TLogForm::mnuVerCheckClick},
         {mnuStarthinweise, &TLogForm::mnuStarthinweiseClick},
         {mnuTransceiver, &TLogForm::mnuTransceiverClick},
+        {mnuStatistik, &TLogForm::mnuStatistikClick},
     };
     for (const auto& [aktion, handler] : menue)
         connect(aktion, &QAction::triggered, this, handler);
@@ -180,6 +183,7 @@ void TLogForm::HandlerVerbinden() {
     listenSeite_ = new QsoListenSeite(kontest_, QsoGrid, this, [this](const core::Auswertung& a) {
         ZeigeAnzahl();
         ZeigeAuswertung(a);
+        StatistikZeigen();
     });
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int seite) {
         if (seite == 1)
@@ -280,6 +284,15 @@ void TLogForm::FensterErzeugen() {
         [this](const transceiver::TransceiverEinstellungen& e, TrxAnbindung::Bericht fertig) {
             trx_->Testen(e, std::move(fertig));
         },
+        this);
+    StatistikForm = std::make_unique<dialogs::TStatistikForm>(
+        kontest_.Statistik(),
+        kontest_.StatistikLageLaden(core::HauptfensterLage{x(), y(), frameGeometry().width()}),
+        dialogs::StatistikAnbindung{
+            [this] {
+                return dialogs::StatistikUhr{erfassung_.StatistikJetzt(), erfassung_.Utc()};
+            },
+            [this](const core::StatistikLage& l) { kontest_.StatistikLageSpeichern(l); }},
         this);
 }
 
@@ -480,6 +493,7 @@ void TLogForm::Speichern(bool mitTaste) {
     const core::Kontest::Gespeichert g = erfassung_.Speichern(felder, mitTaste);
     ZeigeAnzahl();
     ZeigeAuswertung(g.auswertung);
+    StatistikZeigen();
     QSONrOutLabel1->setText(kontest_.Ini().FDmanagerDOK);
     VerwerfenButtonClick();
 }
@@ -524,6 +538,9 @@ void TLogForm::UhrTimer1Timer() {
     Panel2->setText(t.panel);
     if (t.zeit)
         ZeitEdit1->SetzeText(*t.zeit);
+    // The rate of the last hour moves on with the clock's minute.
+    if (RateMinute() != rateMinute_)
+        StatistikZeigen();
 }
 
 void TLogForm::ZeitmodusWaehlen(bool utc) {
@@ -532,6 +549,7 @@ void TLogForm::ZeitmodusWaehlen(bool utc) {
     lblZeitmode->setText(erfassung_.ZeitmodusText());
     if (zeit)
         ZeitEdit1->SetzeText(*zeit);
+    StatistikZeigen();
 }
 
 void TLogForm::mnuUhrUTCClick() {
@@ -553,6 +571,7 @@ void TLogForm::mnuOfflineerfassungClick() {
     edtOfflineDatum->setVisible(an);
     lblOfflineDatum->setVisible(an);
     SetzeTabReihenfolge(an);
+    StatistikZeigen();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -693,6 +712,23 @@ void TLogForm::mnuTransceiverClick() {
     ZeigeModal(TransceiverDlg.get());
 }
 
+void TLogForm::mnuStatistikClick() {
+    if (StatistikForm)
+        StatistikForm->Zeigen();
+}
+
+std::optional<qint64> TLogForm::RateMinute() const {
+    const std::optional<core::Moment> jetzt = erfassung_.StatistikJetzt();
+    return jetzt ? std::optional<qint64>(*jetzt / 60) : std::nullopt;
+}
+
+void TLogForm::StatistikZeigen() {
+    rateMinute_ = RateMinute();
+    pnlRate->setText(kontest_.Statistik().RateText(erfassung_.StatistikJetzt()));
+    if (StatistikForm && StatistikForm->isVisible())
+        StatistikForm->Aktualisieren();
+}
+
 void TLogForm::ToolButton4Click() {
     HinweisTimer->start();
 }
@@ -739,6 +775,9 @@ void TLogForm::closeEvent(QCloseEvent* ereignis) {
     kontest_.BeimSchliessenSpeichern(x(), y());
     if (SuchForm)
         SuchForm->Schliessen();
+    // Its place goes to Log.ini as it is hidden.
+    if (StatistikForm)
+        StatistikForm->hide();
     trx_->Beenden();
     ereignis->accept();
     QMainWindow::closeEvent(ereignis);

@@ -166,6 +166,8 @@ void TLogFormUi::MenueAufbauen(QMainWindow* fenster) {
     AutomatischeSuche1->setObjectName(QStringLiteral("AutomatischeSuche1"));
     AutomatischeSuche1->setCheckable(true);
     AutomatischeSuche1->setChecked(true);
+    fensterMenue->addSeparator();
+    mnuStatistik = neu(fensterMenue, "mnuStatistik", QStringLiteral("Statistik"));
 
     auto* info = leiste->addMenu(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("mnuInfo"));
@@ -373,8 +375,9 @@ void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
            {&Panel3, "Panel3", 138, 135, "Panel3"},
            {&pnlQsoAnzahl, "pnlQsoAnzahl", 273, 140, "QSO Anzahl: "},
            {&pnlQsoPunkte, "pnlQsoPunkte", 415, 218, "Qso Punkte: "}});
-    // The rig first; the room from 254 to 633 is for the panels that follow it.
-    reihe(ClientHoehe - StatusZeilenHoehe, {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus"}});
+    // The rig first; the room from 360 to 633 is for the panels that follow them.
+    reihe(ClientHoehe - StatusZeilenHoehe,
+          {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus"}, {&pnlRate, "pnlRate", 254, 105, "Rate: 0/h"}});
 }
 
 void TLogFormUi::SetzeTabReihenfolge(bool nachKontest) {

@@ -58,6 +58,7 @@ struct TLogFormUi {
     QAction* RTTY1 = nullptr;
     QAction* SSTV1 = nullptr;
     QAction* AutomatischeSuche1 = nullptr;
+    QAction* mnuStatistik = nullptr;
     QAction* mnuProgramminfo = nullptr;
     QAction* mnuVerCheck = nullptr;
     QAction* mnuStarthinweise = nullptr;
@@ -71,7 +72,8 @@ struct TLogFormUi {
     QLabel* Panel3 = nullptr;
     QLabel* pnlQsoAnzahl = nullptr;
     QLabel* pnlQsoPunkte = nullptr;
-    QLabel* pnlTrx = nullptr; // the rig's link, in the second row
+    QLabel* pnlTrx = nullptr;  // the rig's link, in the second row
+    QLabel* pnlRate = nullptr; // the QSOs of the last hour, right of it
 
     widgets::TMaskEdit* CallMaskEdit = nullptr;
     widgets::TMaskEdit* RSToutMaskEdit = nullptr;
