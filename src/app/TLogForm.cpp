@@ -9,6 +9,7 @@
 #include "core/Erfassung.h"
 #include "core/LogDatei.h"
 #include "dialogs/Hinweise.h"
+#include "dialogs/TLogEinreichenDlg.h"
 #include "dialogs/TLogFormInfo.h"
 #include "dialogs/TStartInfoForm.h"
 #include "dialogs/TStationsangabenDlg.h"
@@ -23,6 +24,7 @@
 #include "platform/Shell.h"
 #include "platform/Uhr.h"
 #include "platform/Version.h"
+#include "report/PdfAuswertung.h"
 #include "report/TfrmLogPdf.h"
 #include "report/TfrmPrintPreview.h"
 #include "scoring/Multiauswertung.h"
@@ -109,6 +111,7 @@ void TLogForm::FormCreate() {
     ZeigeAnzahl();
     ZeigeAuswertung(geladen.auswertung);
     ArchivLaden();
+    kontest_.BeiNeuemLog([this] { NeuesLogZeigen(); });
 
     // 16. Enter as Tab, and the focus handlers of the entry mask
     tastenHaken_ = std::make_unique<TastenHaken>(TastenHaken::Ziele{
@@ -147,6 +150,7 @@ void TLogForm::HandlerVerbinden() {
         {mnuADIF, &TLogForm::mnuADIFClick},
         {mnuPDF, &TLogForm::mnuPDFClick},
         {mnuDrucken, &TLogForm::mnuDruckenClick},
+        {mnuEinreichen, &TLogForm::mnuEinreichenClick},
         {mnuEnde, &TLogForm::mnuEndeClick},
         {Stationsangaben1, &TLogForm::Stationsangaben1Click},
         {mnuSonderstationen, &TLogForm::mnuSonderstationenClick},
@@ -280,6 +284,26 @@ void TLogForm::FensterErzeugen() {
         [this](const transceiver::TransceiverEinstellungen& e, TrxAnbindung::Bericht fertig) {
             trx_->Testen(e, std::move(fertig));
         },
+        this);
+    LogEinreichenDlg = std::make_unique<dialogs::TLogEinreichenDlg>(
+        kontest_,
+        dialogs::EinreichenNaehte{
+            platform::Meldungen::Instanz(), platform::Shell::Instanz(), platform::Uhr::Instanz(),
+            [this] {
+                // Modal from here; hiding it ends the wait.
+                StationsangabenDlg->hide();
+                StationsangabenDlg->DatenVeraendert = false;
+                StationsangabenDlg->exec();
+            },
+            [this] {
+                const core::Auswertung a = kontest_.Auswerten();
+                ZeigeAuswertung(a);
+                return a;
+            },
+            [this](const QString& datei) {
+                report::PdfAuswertungSchreiben(kontest_, platform::Uhr::Instanz(),
+                                               platform::Shell::Instanz(), datei);
+            }},
         this);
 }
 
@@ -657,6 +681,19 @@ void TLogForm::mnuPDFClick() {
 
 void TLogForm::mnuDruckenClick() {
     ZeigeModal(frmPrintPreview.get());
+}
+
+void TLogForm::mnuEinreichenClick() {
+    if (!LogEinreichenDlg)
+        return;
+    LogEinreichenDlg->Oeffnen();
+    ZeigeModal(LogEinreichenDlg.get());
+}
+
+void TLogForm::NeuesLogZeigen() {
+    ZeigeAnzahl();
+    ZeigeAuswertung(kontest_.LetzteAuswertung());
+    ArchivAnzeigen();
 }
 
 void TLogForm::mnuProgramminfoClick() {

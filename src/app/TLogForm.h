@@ -35,6 +35,7 @@ class TStartInfoForm;
 class TLogFormInfo;
 class TfrmLogUpdate;
 class TTransceiverDlg;
+class TLogEinreichenDlg;
 } // namespace dialogs
 
 namespace app {
@@ -130,6 +131,10 @@ private:
     void ZeigeModal(QDialog* fenster);
     void mnuPDFClick();     // also the toolbar button "Erzeuge LOG-Datei im PDF-Format"
     void mnuDruckenClick(); // also the toolbar button "Logbuch Druck mit Vorschau"
+    void mnuEinreichenClick();
+    // After the evening was closed: the count, the panels and the archive's tool tip of the
+    // new empty log.
+    void NeuesLogZeigen();
     void mnuProgramminfoClick();
     void mnuVerCheckClick();
     void mnuSonderstationenClick();
@@ -164,6 +169,7 @@ private:
     std::unique_ptr<report::TfrmLogPdf> frmLogPdf;
     std::unique_ptr<report::TfrmPrintPreview> frmPrintPreview;
     std::unique_ptr<dialogs::TTransceiverDlg> TransceiverDlg;
+    std::unique_ptr<dialogs::TLogEinreichenDlg> LogEinreichenDlg;
     std::unique_ptr<core::ArchivLeser> archivLeser_;
     std::unique_ptr<FokusVerteiler> fokus_;
     std::unique_ptr<TastenHaken> tastenHaken_;
