@@ -694,6 +694,11 @@ void TLogForm::NeuesLogZeigen() {
     ZeigeAnzahl();
     ZeigeAuswertung(kontest_.LetzteAuswertung());
     ArchivAnzeigen();
+    // The closed evening's QSOs are no search results of the new one.
+    if (SuchForm) {
+        SuchForm->ResetSuchGrid();
+        SuchForm->Verbergen();
+    }
 }
 
 void TLogForm::mnuProgramminfoClick() {

@@ -132,8 +132,8 @@ private:
     void mnuPDFClick();     // also the toolbar button "Erzeuge LOG-Datei im PDF-Format"
     void mnuDruckenClick(); // also the toolbar button "Logbuch Druck mit Vorschau"
     void mnuEinreichenClick();
-    // After the evening was closed: the count, the panels and the archive's tool tip of the
-    // new empty log.
+    // After the evening was closed: the count, the panels, the archive's tool tip and the search
+    // window of the new empty log.
     void NeuesLogZeigen();
     void mnuProgramminfoClick();
     void mnuVerCheckClick();

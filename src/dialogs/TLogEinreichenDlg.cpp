@@ -52,8 +52,6 @@ QString NichtGeschrieben(const QString& datei, const QString& grund) {
 QPushButton* Knopf(const QString& text, const char* name, QWidget* eltern) {
     auto* k = new QPushButton(text, eltern);
     k->setObjectName(QString::fromLatin1(name));
-    // Enter presses the button that has the focus, never one standing by for it.
-    k->setAutoDefault(false);
     return k;
 }
 
@@ -99,7 +97,10 @@ TLogEinreichenDlg::TLogEinreichenDlg(core::Kontest& kontest, EinreichenNaehte na
     knoepfe->addStretch();
     knoepfe->addWidget(btnSchliessen);
     layout->addLayout(knoepfe);
-    layout->addWidget(new QLabel(QStringLiteral("Dateien für den Auswerter:"), this));
+    lblDateien = new QLabel(QStringLiteral("Dateien für den Auswerter:"), this);
+    lblDateien->setObjectName(QStringLiteral("lblDateien"));
+    lblDateien->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(lblDateien);
     layout->addWidget(lstDateien, 2);
 
     connect(btnStationsangaben, &QPushButton::clicked, this,
@@ -116,11 +117,10 @@ void TLogEinreichenDlg::Oeffnen() {
     gespeicherteAdresse_ =
         core::EinsendeAdresseLesen(platform::IniDatei(platform::EinstellungsDatei()));
     edtAdresse->setText(gespeicherteAdresse_);
-    stf_.clear();
-    pdf_.clear();
-    lstDateien->clear();
+    DateienVergessen();
     Pruefen();
-    btnDateien->setFocus();
+    // Where the next step is: the files, or the station data that block them.
+    (btnDateien->isEnabled() ? btnDateien : btnStationsangaben)->setFocus();
 }
 
 QString TLogEinreichenDlg::Ordner() const {
@@ -149,6 +149,13 @@ bool TLogEinreichenDlg::Pruefen() {
     return fehler_;
 }
 
+void TLogEinreichenDlg::DateienVergessen() {
+    stf_.clear();
+    pdf_.clear();
+    lstDateien->clear();
+    lblDateien->setText(QStringLiteral("Dateien für den Auswerter:"));
+}
+
 void TLogEinreichenDlg::KnoepfeSchalten() {
     btnDateien->setEnabled(!fehler_);
     btnEMail->setEnabled(!stf_.isEmpty());
@@ -159,16 +166,12 @@ void TLogEinreichenDlg::btnStationsangabenClick() {
     if (naehte_.stationsangaben)
         naehte_.stationsangaben();
     // Files written before carry the old station data.
-    stf_.clear();
-    pdf_.clear();
-    lstDateien->clear();
+    DateienVergessen();
     Pruefen();
 }
 
 void TLogEinreichenDlg::btnDateienClick() {
-    stf_.clear();
-    pdf_.clear();
-    lstDateien->clear();
+    DateienVergessen();
     if (Pruefen())
         return;
     // The claimed figures of a log whose station data or lists changed since the last save.
@@ -176,9 +179,7 @@ void TLogEinreichenDlg::btnDateienClick() {
     const QString datum = core::AbendDatum(kontest_.Log());
     const QString fehler = DateienSchreiben(Ordner(), datum, kontest_.Ini().Stationscall, a);
     if (!fehler.isEmpty()) {
-        stf_.clear();
-        pdf_.clear();
-        lstDateien->clear();
+        DateienVergessen();
         naehte_.meldungen.Warnung(fehler);
     }
     KnoepfeSchalten();
@@ -248,10 +249,12 @@ QString TLogEinreichenDlg::DateienSchreiben(const QString& ordner, const QString
     multis_ = StfWert(stfBytes, "ClaimedMult");
     punkte_ = StfWert(stfBytes, "ClaimedScore");
     const QLocale deutsch(QLocale::German, QLocale::Germany);
+    lblDateien->setText(
+        QStringLiteral("Dateien für den Auswerter in %1:").arg(QDir::toNativeSeparators(ordner)));
     for (const QString& d : {stf, pdf, adi})
         lstDateien->addItem(
             QStringLiteral("%1  (%2 Bytes)")
-                .arg(QDir::toNativeSeparators(d), deutsch.toString(QFileInfo(d).size())));
+                .arg(QFileInfo(d).fileName(), deutsch.toString(QFileInfo(d).size())));
     lstDateien->addItem(QStringLiteral("Beansprucht: %1 QSOs, %2 Multiplikatoren, %3 Punkte")
                             .arg(qsos_, multis_, punkte_));
     return {};
@@ -302,8 +305,7 @@ void TLogEinreichenDlg::btnAbschliessenClick() {
         naehte_.meldungen.Warnung(a.meldung);
         return;
     }
-    stf_.clear();
-    pdf_.clear();
+    DateienVergessen();
     accept();
 }
 

@@ -70,6 +70,8 @@ private:
     QString DateienSchreiben(const QString& ordner, const QString& datum, const QString& call,
                              const core::Auswertung& a);
     void KnoepfeSchalten();
+    // No files of this opening (yet, or any more): the mail and closing wait for new ones.
+    void DateienVergessen();
 
     core::Kontest& kontest_;
     EinreichenNaehte naehte_;
@@ -87,6 +89,7 @@ private:
     QPushButton* btnOrdner;
     QPushButton* btnAbschliessen;
     QPushButton* btnSchliessen;
+    QLabel* lblDateien;
     QListWidget* lstDateien;
 };
 

@@ -166,9 +166,10 @@ TEST(LogEinreichen, FilesAreTheMenuExportsAfterAFullEvaluation) {
     EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no left-overs";
     const QStringList liste = Zeilen(In<QListWidget>(dlg, "lstDateien"));
     ASSERT_EQ(liste.size(), 4);
-    EXPECT_TRUE(liste[0].endsWith(QStringLiteral("DA0XYZ-P_2026-03-24.stf  (%1 Bytes)")
-                                      .arg(QLocale(QLocale::German).toString(stf.size()))))
-        << liste[0].toStdString();
+    EXPECT_EQ(liste[0], QStringLiteral("DA0XYZ-P_2026-03-24.stf  (%1 Bytes)")
+                            .arg(QLocale(QLocale::German).toString(stf.size())));
+    EXPECT_EQ(In<QLabel>(dlg, "lblDateien")->text(),
+              "Dateien für den Auswerter in " + QDir::toNativeSeparators(ordner) + ":");
     const QString multis = f.Anzeige("Panel3")->text().mid(8);
     const QString punkte = f.Anzeige("pnlQsoPunkte")->text().mid(12);
     EXPECT_EQ(
