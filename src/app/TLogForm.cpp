@@ -9,6 +9,7 @@
 #include "core/Erfassung.h"
 #include "core/LogDatei.h"
 #include "dialogs/Hinweise.h"
+#include "dialogs/TLogEinreichenDlg.h"
 #include "dialogs/TLogFormInfo.h"
 #include "dialogs/TStartInfoForm.h"
 #include "dialogs/TStationsangabenDlg.h"
@@ -24,6 +25,7 @@
 #include "platform/Shell.h"
 #include "platform/Uhr.h"
 #include "platform/Version.h"
+#include "report/PdfAuswertung.h"
 #include "report/TfrmLogPdf.h"
 #include "report/TfrmPrintPreview.h"
 #include "scoring/Multiauswertung.h"
@@ -111,6 +113,7 @@ void TLogForm::FormCreate() {
     ZeigeAuswertung(geladen.auswertung);
     StatistikZeigen();
     ArchivLaden();
+    kontest_.BeiNeuemLog([this] { NeuesLogZeigen(); });
 
     // 16. Enter as Tab, and the focus handlers of the entry mask
     tastenHaken_ = std::make_unique<TastenHaken>(TastenHaken::Ziele{
@@ -149,6 +152,7 @@ void TLogForm::HandlerVerbinden() {
         {mnuADIF, &TLogForm::mnuADIFClick},
         {mnuPDF, &TLogForm::mnuPDFClick},
         {mnuDrucken, &TLogForm::mnuDruckenClick},
+        {mnuEinreichen, &TLogForm::mnuEinreichenClick},
         {mnuEnde, &TLogForm::mnuEndeClick},
         {Stationsangaben1, &TLogForm::Stationsangaben1Click},
         {mnuSonderstationen, &TLogForm::mnuSonderstationenClick},
@@ -293,6 +297,26 @@ void TLogForm::FensterErzeugen() {
                 return dialogs::StatistikUhr{erfassung_.StatistikJetzt(), erfassung_.Utc()};
             },
             [this](const core::StatistikLage& l) { kontest_.StatistikLageSpeichern(l); }},
+        this);
+    LogEinreichenDlg = std::make_unique<dialogs::TLogEinreichenDlg>(
+        kontest_,
+        dialogs::EinreichenNaehte{
+            platform::Meldungen::Instanz(), platform::Shell::Instanz(), platform::Uhr::Instanz(),
+            [this] {
+                // Modal from here; hiding it ends the wait.
+                StationsangabenDlg->hide();
+                StationsangabenDlg->DatenVeraendert = false;
+                StationsangabenDlg->exec();
+            },
+            [this] {
+                const core::Auswertung a = kontest_.Auswerten();
+                ZeigeAuswertung(a);
+                return a;
+            },
+            [this](const QString& datei) {
+                report::PdfAuswertungSchreiben(kontest_, platform::Uhr::Instanz(),
+                                               platform::Shell::Instanz(), datei);
+            }},
         this);
 }
 
@@ -676,6 +700,25 @@ void TLogForm::mnuPDFClick() {
 
 void TLogForm::mnuDruckenClick() {
     ZeigeModal(frmPrintPreview.get());
+}
+
+void TLogForm::mnuEinreichenClick() {
+    if (!LogEinreichenDlg)
+        return;
+    LogEinreichenDlg->Oeffnen();
+    ZeigeModal(LogEinreichenDlg.get());
+}
+
+void TLogForm::NeuesLogZeigen() {
+    ZeigeAnzahl();
+    ZeigeAuswertung(kontest_.LetzteAuswertung());
+    StatistikZeigen();
+    ArchivAnzeigen();
+    // The closed evening's QSOs are no search results of the new one.
+    if (SuchForm) {
+        SuchForm->ResetSuchGrid();
+        SuchForm->Verbergen();
+    }
 }
 
 void TLogForm::mnuProgramminfoClick() {

@@ -37,6 +37,7 @@ class TLogFormInfo;
 class TfrmLogUpdate;
 class TTransceiverDlg;
 class TStatistikForm;
+class TLogEinreichenDlg;
 } // namespace dialogs
 
 namespace app {
@@ -132,6 +133,10 @@ private:
     void ZeigeModal(QDialog* fenster);
     void mnuPDFClick();     // also the toolbar button "Erzeuge LOG-Datei im PDF-Format"
     void mnuDruckenClick(); // also the toolbar button "Logbuch Druck mit Vorschau"
+    void mnuEinreichenClick();
+    // After the evening was closed: the count, the panels, the archive's tool tip and the search
+    // window of the new empty log.
+    void NeuesLogZeigen();
     void mnuProgramminfoClick();
     void mnuVerCheckClick();
     void mnuSonderstationenClick();
@@ -174,6 +179,7 @@ private:
     std::unique_ptr<report::TfrmPrintPreview> frmPrintPreview;
     std::unique_ptr<dialogs::TTransceiverDlg> TransceiverDlg;
     std::unique_ptr<dialogs::TStatistikForm> StatistikForm;
+    std::unique_ptr<dialogs::TLogEinreichenDlg> LogEinreichenDlg;
     std::unique_ptr<core::ArchivLeser> archivLeser_;
     std::unique_ptr<FokusVerteiler> fokus_;
     std::unique_ptr<TastenHaken> tastenHaken_;

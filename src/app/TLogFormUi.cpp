@@ -115,6 +115,7 @@ void TLogFormUi::MenueAufbauen(QMainWindow* fenster) {
     mnuADIF = neu(datei, "mnuADIF", QStringLiteral("ADIF Export"));
     mnuPDF = neu(datei, "mnuPDF", QStringLiteral("Auswertung in PDF"));
     mnuDrucken = neu(datei, "mnuDrucken", QStringLiteral("&Drucke Papier"));
+    mnuEinreichen = neu(datei, "mnuEinreichen", QStringLiteral("Log ein&reichen…"));
     mnuEnde = neu(datei, "mnuEnde", QStringLiteral("&Ende"));
 
     auto* einst = leiste->addMenu(QStringLiteral("Einstellungen"));

@@ -40,6 +40,7 @@ struct TLogFormUi {
     QAction* mnuADIF = nullptr;
     QAction* mnuPDF = nullptr;
     QAction* mnuDrucken = nullptr;
+    QAction* mnuEinreichen = nullptr;
     QAction* mnuEnde = nullptr;
     QMenu* Einstellungen1 = nullptr;
     QAction* Stationsangaben1 = nullptr;

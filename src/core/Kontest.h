@@ -18,6 +18,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 namespace core {
 
@@ -83,6 +85,9 @@ public:
     const QList<int>& Ausstehend() const { return ausstehend_; }
     // Tries to write them now; true when none is left waiting.
     bool AusstehendeSchreiben();
+    // LOG.TXT is no longer what the program loaded and wrote since (someone else changed, replaced
+    // or removed it): its records may not be the QSOs the list shows.
+    bool LogVonAussenGeaendert() const;
     struct Korrektur {
         bool ok = false;
         QString meldung;       // the plain box to show when refused or not written
@@ -108,6 +113,24 @@ public:
     static QString ArchivPfad();
     static DokArchiv ArchivLesen(const QString& ordner, DokArchiv::Lesung* lesung = nullptr);
     void ArchivUebernehmen(DokArchiv archiv);
+
+    struct Abschluss {
+        bool ok = false;
+        QString meldung; // why not, for a plain box
+        QString name;    // the log's name in the archive
+        Auswertung auswertung;
+    };
+    // "Abend abschließen": LOG.TXT (and LOG.BAK) moved into the archive as
+    // Archiv/<evening's date>_<call>.TXT, never replacing a file, then a new empty log begins:
+    // LOG.TXT with its header line, no QSOs, the counter at 1, an empty list and evaluation. The
+    // DOKs of the evening stay known to the suggestion as the most recent archived ones. Refused,
+    // with nothing changed, while QSOs wait for the disk, for a log without QSOs, or when the move
+    // fails.
+    Abschluss AbendAbschliessen();
+    // Called after a new empty log began (the evening closed), once per call, in the order given:
+    // whatever shows or keeps something of the log starts afresh there. The callers outlive
+    // every later operation of the contest.
+    void BeiNeuemLog(std::function<void()> beobachter);
 
     // "Sonderlisten neu einlesen": the text of the box that reports what was read. The panels
     // keep their values; the next save evaluates the whole log with the new lists.
@@ -155,6 +178,7 @@ private:
     // Writes the waiting QSOs; the message of a failure, or an empty text.
     QString Nachschreiben();
     LogFingerabdruck logStand_;
+    std::vector<std::function<void()>> neuesLogBeobachter_;
 };
 
 } // namespace core
