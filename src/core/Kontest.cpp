@@ -40,6 +40,8 @@ void DoksTrimmen(QStringList& doks) {
 
 Kontest::Kontest(Auswerter auswerter) : auswerter_(std::move(auswerter)), liste_(log_) {}
 
+Kontest::~Kontest() = default;
+
 QString Kontest::LogPfad() {
     return QString::fromLatin1(LogDateiName);
 }
@@ -53,6 +55,11 @@ StartEinstellungen Kontest::EinstellungenLaden(const HauptfensterLage& lage) {
     StartEinstellungen e =
         EinstellungenLesen(ini, lage, QString::fromLatin1(platform::DateiVersion));
     ini_ = e.record;
+    const SicherungsEinstellungen sicherung = SicherungsEinstellungenLesen(ini);
+    if (sicherung_)
+        sicherung_->SetzeEinstellungen(sicherung);
+    else
+        sicherung_ = std::make_unique<LogSicherung>(LogPfad(), sicherung);
     SonderListenStartLaden(sonderlisten_, platform::ProgrammVerzeichnis());
     qsoNummer_ = 1;
     log_.Leeren();
@@ -75,6 +82,8 @@ Kontest::LogStart Kontest::LogLaden() {
     liste_.FillQsoGrid();
     s.auswertung = Auswerten();
     ++qsoNummer_;
+    if (sicherung_)
+        sicherung_->Start(log_.Anzahl());
     return s;
 }
 
@@ -114,9 +123,11 @@ Kontest::Gespeichert Kontest::Speichern(const QsoWerte& qso) {
     g.aufPlatte = !ausstehend_.contains(log_.Anzahl() - 1);
     if (!meldung.isEmpty())
         g.meldungen << meldung;
-    // 4. the evaluation, 5. the counter
+    // 4. the evaluation, 5. the counter, then the copy when one is due
     g.auswertung = Auswerten();
     ++qsoNummer_;
+    if (sicherung_)
+        sicherung_->Gespeichert(log_.Anzahl());
     return g;
 }
 
@@ -225,6 +236,8 @@ Kontest::Korrektur Kontest::QsoErsetzen(int index, QsoWerte neu) {
     archiv_.LaufendesLogUebernehmen(log_);
     liste_.QsoGeaendert(index);
     k.auswertung = Auswerten();
+    if (sicherung_)
+        sicherung_->Geaendert();
     return k;
 }
 
@@ -248,6 +261,8 @@ Kontest::Korrektur Kontest::QsoLoeschen(int index) {
     --qsoNummer_;
     k.ok = true;
     k.auswertung = Auswerten();
+    if (sicherung_)
+        sicherung_->Geaendert();
     return k;
 }
 
@@ -316,6 +331,31 @@ void Kontest::BeimSchliessenSpeichern(int logformLeft, int logformTop) {
     platform::IniDatei ini(platform::EinstellungsDatei());
     LogformPositionSchreiben(ini, ini_, logformLeft, logformTop);
     UtcSchreiben(ini, ini_.ZeitmodusUTC);
+}
+
+void Kontest::SicherungsEinstellungenAendern(const SicherungsEinstellungen& neu) {
+    // Log.ini first: a write that fails leaves the copies as the file has them.
+    platform::IniDatei ini(platform::EinstellungsDatei());
+    SicherungsEinstellungenSchreiben(ini, neu);
+    if (sicherung_)
+        sicherung_->SetzeEinstellungen(neu);
+    else
+        sicherung_ = std::make_unique<LogSicherung>(LogPfad(), neu);
+}
+
+void Kontest::JetztSichern() {
+    if (sicherung_)
+        sicherung_->JetztSichern();
+}
+
+std::optional<SicherungsErgebnis> Kontest::SicherungAbschliessen(std::chrono::milliseconds grenze) {
+    if (!sicherung_)
+        return std::nullopt;
+    return sicherung_->Schliessen(log_.Anzahl(), grenze);
+}
+
+bool Kontest::SicherungBeenden(std::chrono::milliseconds grenze) {
+    return !sicherung_ || sicherung_->Beenden(grenze);
 }
 
 } // namespace core
