@@ -1,5 +1,6 @@
-// Multiauswertung over logs of 10 000 and 100 000 QSOs: every saved QSO reruns it over the whole
-// log, so its cost must grow linearly. The checks before the log is sent in, over the same logs.
+// Multiauswertung over logs of 10 000 and 100 000 QSOs (the start, a correction), which must grow
+// linearly, and one QSO added to the kept state of such a log (a save), which must not grow. The
+// checks before the log is sent in, over the same logs.
 #include "scoring/Einsendepruefung.h"
 #include "scoring/Multiauswertung.h"
 
@@ -62,6 +63,29 @@ BENCHMARK(BM_Multiauswertung)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+void BM_QsoDazu(benchmark::State& state) {
+    const int anzahl = static_cast<int>(state.range(0));
+    core::LogSpalten log = ZufallsLog(anzahl + 100000);
+    core::LogSpalten laufend;
+    for (int i = 0; i < anzahl; ++i)
+        laufend.Anhaengen(log.Qso(i));
+    core::IniRecord station;
+    station.FDmanagerDOK = QStringLiteral("K32");
+    const core::SonderListen listen = Listen();
+    const scoring::LaufendeMultiauswertung regeln;
+    core::AuswertungsStand stand;
+    regeln.Neu(stand, laufend, station, listen);
+    int i = anzahl;
+    for (auto _ : state) {
+        state.PauseTiming();
+        laufend.Anhaengen(log.Qso(i++ % log.Anzahl()));
+        state.ResumeTiming();
+        regeln.Dazu(stand, laufend, laufend.Anzahl() - 1, listen);
+        benchmark::DoNotOptimize(stand.Multis);
+    }
+}
+BENCHMARK(BM_QsoDazu)->Arg(10000)->Arg(100000);
+
 // Duplicates are found through a hash, the median by selection: the cost grows with the log's
 // length. The random log has many duplicates and odd bands, so the lines are many, as in the
 // worst evening.
@@ -70,12 +94,12 @@ void BM_Einsendepruefung(benchmark::State& state) {
     core::LogSpalten log = ZufallsLog(anzahl);
     std::mt19937 zufall(815);
     for (int i = 0; i < anzahl; ++i) {
-        log.SpalteDatum[i] =
-            zufall() % 100 == 0 ? QStringLiteral("15.10.2026") : QStringLiteral("14.10.2026");
+        log.SpalteDatum.Setzen(i, zufall() % 100 == 0 ? QStringLiteral("15.10.2026")
+                                                      : QStringLiteral("14.10.2026"));
         const int minute = 17 * 60 + static_cast<int>(zufall() % 400);
-        log.SpalteZeit[i] = QStringLiteral("%1:%2:00")
-                                .arg(minute / 60, 2, 10, QChar(u'0'))
-                                .arg(minute % 60, 2, 10, QChar(u'0'));
+        log.SpalteZeit.Setzen(i, QStringLiteral("%1:%2:00")
+                                     .arg(minute / 60, 2, 10, QChar(u'0'))
+                                     .arg(minute % 60, 2, 10, QChar(u'0')));
     }
     core::IniRecord station;
     station.Stationscall = QStringLiteral("DA0XYZ");

@@ -1,5 +1,8 @@
-// One whole save in the running main window with 10 000 and 100 000 QSOs already in the log:
-// columns, list row, the flushed LOG.TXT line, count and evaluation.
+// One whole save in the running main window with 1 000, 10 000 and 100 000 QSOs already in the
+// log: columns, list row, the flushed LOG.TXT line, count and evaluation. A save must cost the
+// same however long the log is; the ratios are printed at the end.
+#include "LogErzeugen.h"
+#include "Verhaeltnis.h"
 #include "app/TLogForm.h"
 #include "core/Erfassung.h"
 #include "core/Kontest.h"
@@ -30,14 +33,10 @@ void Speichern(benchmark::State& state) {
         ini.write("[Fenster]\r\nStarthinweise=0\r\n[Stationsangaben]\r\nFDmanagerDOK=K32\r\n");
         QFile f(dir.filePath("LOG.TXT"));
         f.open(QIODevice::WriteOnly);
-        f.write("Version;Datum;Zeit in UTC;Call;Rst gegeben;DOK gegeben;Rst erhalten;DOK erhalten;"
-                "Band;Bemerkungen;Mode;\r\n");
-        for (int i = 0; i < state.range(0); ++i)
-            f.write("1;24.03.2026;19:05:00;QA" + QByteArray::number(i % 10) + "X" +
-                    QByteArray::number(i) + ";59;K32;59;K" + QByteArray::number(i % 50) +
-                    ";2;;SSB;\r\n");
+        f.write(benchlog::Log(static_cast<int>(state.range(0))));
     }
-    core::Kontest kontest(scoring::Multiauswertung);
+    const scoring::LaufendeMultiauswertung regeln;
+    core::Kontest kontest(&regeln);
     core::Erfassung erfassung(platform::Uhr::Instanz(), platform::Zeitzone::Instanz(),
                               platform::Meldungen::Instanz(), kontest);
     app::TLogForm form(kontest, erfassung);
@@ -47,20 +46,21 @@ void Speichern(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         call->SetzeText(QStringLiteral("QB%1ZZ").arg(n++));
-        dok->SetzeText(QStringLiteral("K01"));
+        dok->SetzeText(QStringLiteral("K%1").arg(n % 60, 2, 10, QChar(u'0')));
         speichern->setEnabled(true);
         speichern->click();
     }
     QDir::setCurrent(QDir::tempPath());
 }
-BENCHMARK(Speichern)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Speichern)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchlog::Laufen(
+        argc, argv,
+        {{"Speichern/100000", "Speichern/10000"}, {"Speichern/10000", "Speichern/1000"}});
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "app/FokusVerteiler.h"
 #include "app/QsoListenSeite.h"
 #include "app/TastenHaken.h"
+#include "app/TrxAnbindung.h"
 #include "core/ArchivLeser.h"
 #include "core/Baender.h"
 #include "core/Erfassung.h"
@@ -11,6 +12,7 @@
 #include "dialogs/TLogFormInfo.h"
 #include "dialogs/TStartInfoForm.h"
 #include "dialogs/TStationsangabenDlg.h"
+#include "dialogs/TTransceiverDlg.h"
 #include "dialogs/TfrmLogUpdate.h"
 #include "export/Exporte.h"
 #include "platform/Drucker.h"
@@ -92,7 +94,6 @@ void TLogForm::FormCreate() {
             [this](QDate datum) { erfassung_.KontestDatumSetzen(datum); });
 
     // 8. the mode, ticked
-    ModeAktion(erfassung_.Modus())->setChecked(true);
     ModeAnwenden(core::Daten(erfassung_.Modus()));
 
     // 9. the title, 10. the clock
@@ -128,6 +129,15 @@ void TLogForm::FormCreate() {
     // The callsign field is the first control: its entry handler runs when the window first
     // gives it the focus.
     CallMaskEdit->setFocus();
+
+    // The rig, as Log.ini [Transceiver] wants it.
+    trx_ = std::make_unique<TrxAnbindung>(
+        erfassung_,
+        TrxAnbindung::Ziele{pnlTrx, Bandauswahl,
+                            [this] { return fokus_->AktivesFeld() == Bandauswahl; },
+                            [this](const core::BetriebsartDaten& d) { ModeAnwenden(d); }},
+        this);
+    trx_->Anwenden(transceiver::TransceiverEinstellungenLesen(Einstellungen()));
 }
 
 void TLogForm::HandlerVerbinden() {
@@ -149,6 +159,7 @@ void TLogForm::HandlerVerbinden() {
         {mnuProgramminfo, &TLogForm::mnuProgramminfoClick},
         {mnuVerCheck, &TLogForm::mnuVerCheckClick},
         {mnuStarthinweise, &TLogForm::mnuStarthinweiseClick},
+        {mnuTransceiver, &TLogForm::mnuTransceiverClick},
     };
     for (const auto& [aktion, handler] : menue)
         connect(aktion, &QAction::triggered, this, handler);
@@ -259,6 +270,17 @@ void TLogForm::FensterErzeugen() {
     frmPrintPreview = std::make_unique<report::TfrmPrintPreview>(
         kontest_, platform::Drucker::Instanz(), platform::Uhr::Instanz(),
         platform::Meldungen::Instanz(), this);
+    TransceiverDlg = std::make_unique<dialogs::TTransceiverDlg>(
+        [this](const transceiver::TransceiverEinstellungen& neu) {
+            // Log.ini first: settings that cannot be written are not taken either.
+            platform::IniDatei ini = Einstellungen();
+            transceiver::TransceiverEinstellungenSchreiben(ini, neu);
+            trx_->Anwenden(neu);
+        },
+        [this](const transceiver::TransceiverEinstellungen& e, TrxAnbindung::Bericht fertig) {
+            trx_->Testen(e, std::move(fertig));
+        },
+        this);
 }
 
 QWidget* TLogForm::AktivesFeld() const {
@@ -414,6 +436,8 @@ void TLogForm::BandauswahlExit() {
     const QString band = core::Erfassung::BandNachVerlassen(Bandauswahl->currentText());
     if (band != Bandauswahl->currentText())
         Bandauswahl->setEditText(band);
+    if (trx_)
+        trx_->BandVerlassen();
 }
 
 void TLogForm::VerwerfenButtonClick() {
@@ -469,10 +493,12 @@ void TLogForm::ModeAnwenden(const core::BetriebsartDaten& d) {
     RSToutMaskEdit->SetzeMaske(QString::fromLatin1(d.maske));
     RSToutMaskEdit->SetzeText(QString::fromLatin1(d.rapport));
     lblMode->setText(QString::fromLatin1(d.label));
+    ModeAktion(d.art)->setChecked(true);
+    if (trx_)
+        trx_->Anzeigen();
 }
 
 void TLogForm::WaehleBetriebsart(core::Betriebsart art) {
-    ModeAktion(art)->setChecked(true);
     ModeAnwenden(erfassung_.ModusWaehlen(art));
 }
 
@@ -660,6 +686,13 @@ void TLogForm::mnuStarthinweiseClick() {
     core::StarthinweiseSchreiben(ini, mnuStarthinweise->isChecked());
 }
 
+void TLogForm::mnuTransceiverClick() {
+    if (!TransceiverDlg)
+        return;
+    TransceiverDlg->Zeigen(trx_->Einstellungen());
+    ZeigeModal(TransceiverDlg.get());
+}
+
 void TLogForm::ToolButton4Click() {
     HinweisTimer->start();
 }
@@ -706,6 +739,7 @@ void TLogForm::closeEvent(QCloseEvent* ereignis) {
     kontest_.BeimSchliessenSpeichern(x(), y());
     if (SuchForm)
         SuchForm->Schliessen();
+    trx_->Beenden();
     ereignis->accept();
     QMainWindow::closeEvent(ereignis);
 }

@@ -34,6 +34,7 @@ class TStationsangabenDlg;
 class TStartInfoForm;
 class TLogFormInfo;
 class TfrmLogUpdate;
+class TTransceiverDlg;
 } // namespace dialogs
 
 namespace app {
@@ -41,6 +42,7 @@ namespace app {
 class FokusVerteiler;
 class QsoListenSeite;
 class TastenHaken;
+class TrxAnbindung;
 
 class TLogForm : public QMainWindow, private TLogFormUi {
     Q_OBJECT
@@ -134,6 +136,7 @@ private:
     void mnuSonderDOKlisteClick();
     void mnuListenNeuEinlesenClick();
     void mnuStarthinweiseClick();
+    void mnuTransceiverClick();
     void ToolButton4Click();
     void HinweisTimerTimer();
     void TabbedNotebook1Enter();
@@ -149,9 +152,10 @@ private:
     QsoListenSeite* listenSeite_ = nullptr;
 
     // They go in the reverse order of their declaration, while the controls, which are the
-    // window's children, are all still there: first the key hook and the focus dispatcher, which
-    // take every handler of the mask with them; the archive reader, which is waited for; then the
-    // other windows, which call back into this one and its fields.
+    // window's children, are all still there: first the rig's link, which ends the program's own
+    // rigctld; the key hook and the focus dispatcher, which take every handler of the mask with
+    // them; the archive reader, which is waited for; then the other windows, which call back into
+    // this one and its fields.
     std::unique_ptr<dialogs::TStartInfoForm> StartInfoForm;
     std::unique_ptr<suche::TSuchForm> SuchForm;
     std::unique_ptr<dialogs::TStationsangabenDlg> StationsangabenDlg;
@@ -159,9 +163,11 @@ private:
     std::unique_ptr<dialogs::TfrmLogUpdate> LogUpdate;
     std::unique_ptr<report::TfrmLogPdf> frmLogPdf;
     std::unique_ptr<report::TfrmPrintPreview> frmPrintPreview;
+    std::unique_ptr<dialogs::TTransceiverDlg> TransceiverDlg;
     std::unique_ptr<core::ArchivLeser> archivLeser_;
     std::unique_ptr<FokusVerteiler> fokus_;
     std::unique_ptr<TastenHaken> tastenHaken_;
+    std::unique_ptr<TrxAnbindung> trx_;
 };
 
 } // namespace app

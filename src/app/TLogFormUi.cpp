@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <initializer_list>
 #include <vector>
 
 namespace app {
@@ -59,6 +60,9 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, QRect lage, const QFo
     return l;
 }
 
+// Between the toolbar and the status panels.
+constexpr int NotebookHoehe = TLogFormUi::ClientHoehe - 29 - 2 * TLogFormUi::StatusZeilenHoehe;
+
 // Hints of the window's controls stay 15 seconds.
 constexpr int HinweisDauer = 15000;
 
@@ -76,7 +80,7 @@ void TLogFormUi::setupUi(QMainWindow* fenster, core::QsoListenModell* modell) {
     WerkzeugleisteAufbauen(flaeche);
     TabbedNotebook1 = new QTabWidget(flaeche);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->setGeometry(0, 29, ClientBreite, ClientHoehe - 29 - 20);
+    TabbedNotebook1->setGeometry(0, 29, ClientBreite, NotebookHoehe);
     auto* eingabe = new QWidget;
     auto* liste = new QWidget;
     TabbedNotebook1->addTab(eingabe, QStringLiteral("&Dateneingabe"));
@@ -139,6 +143,7 @@ void TLogFormUi::MenueAufbauen(QMainWindow* fenster) {
         a->setCheckable(true);
         uhrGruppe->addAction(a);
     }
+    mnuTransceiver = neu(einst, "mnuTransceiver", QStringLiteral("Transceiver…"));
     einst->addSeparator()->setObjectName(QStringLiteral("N1"));
     auto* modeGruppe = new QActionGroup(fenster);
     const std::pair<QAction**, core::Betriebsart> modi[] = {
@@ -320,7 +325,7 @@ void TLogFormUi::ListenseiteAufbauen(QWidget* seite, core::QsoListenModell* mode
     QsoGrid->setObjectName(QStringLiteral("QsoGrid"));
     QsoGrid->setModel(QsoModell);
     QsoGrid->setItemDelegate(new AusstehendDelegate(QsoGrid));
-    QsoGrid->setGeometry(4, 34, ClientBreite - 14, ClientHoehe - 29 - 20 - 34 - 34);
+    QsoGrid->setGeometry(4, 34, ClientBreite - 14, NotebookHoehe - 34 - 34);
     QsoGrid->setFont(Schrift(QStringLiteral("Arial"), 13, true));
     QsoGrid->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
     QsoGrid->verticalHeader()->hide();
@@ -344,6 +349,7 @@ void TLogFormUi::ListenseiteAufbauen(QWidget* seite, core::QsoListenModell* mode
     QsoGrid->setTabKeyNavigation(false);
 }
 
+// Two rows of sunken panels at the bottom, each row a table of its panels from left to right.
 void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
     struct Feld {
         QLabel** ziel;
@@ -351,19 +357,24 @@ void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
         int left, breite;
         const char* text;
     };
-    const Feld felder[] = {{&Panel2, "Panel2", 3, 134, "Panel2"},
-                           {&Panel3, "Panel3", 138, 135, "Panel3"},
-                           {&pnlQsoAnzahl, "pnlQsoAnzahl", 273, 140, "QSO Anzahl: "},
-                           {&pnlQsoPunkte, "pnlQsoPunkte", 415, 218, "Qso Punkte: "}};
-    for (const auto& f : felder) {
-        auto* l = new QLabel(QString::fromLatin1(f.text), flaeche);
-        l->setObjectName(QString::fromLatin1(f.name));
-        l->setGeometry(f.left, ClientHoehe - 20, f.breite, 20);
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setIndent(3);
-        *f.ziel = l;
-    }
+    const auto reihe = [flaeche](int oben, std::initializer_list<Feld> felder) {
+        for (const auto& f : felder) {
+            auto* l = new QLabel(QString::fromLatin1(f.text), flaeche);
+            l->setObjectName(QString::fromLatin1(f.name));
+            l->setGeometry(f.left, oben, f.breite, StatusZeilenHoehe);
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            l->setIndent(3);
+            *f.ziel = l;
+        }
+    };
+    reihe(ClientHoehe - 2 * StatusZeilenHoehe,
+          {{&Panel2, "Panel2", 3, 134, "Panel2"},
+           {&Panel3, "Panel3", 138, 135, "Panel3"},
+           {&pnlQsoAnzahl, "pnlQsoAnzahl", 273, 140, "QSO Anzahl: "},
+           {&pnlQsoPunkte, "pnlQsoPunkte", 415, 218, "Qso Punkte: "}});
+    // The rig first; the room from 254 to 633 is for the panels that follow it.
+    reihe(ClientHoehe - StatusZeilenHoehe, {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus"}});
 }
 
 void TLogFormUi::SetzeTabReihenfolge(bool nachKontest) {

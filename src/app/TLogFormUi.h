@@ -30,7 +30,9 @@ namespace app {
 
 struct TLogFormUi {
     static constexpr int ClientBreite = 639;
-    static constexpr int ClientHoehe = 409;
+    static constexpr int StatusZeilenHoehe = 20;
+    // The toolbar, the notebook and two rows of status panels.
+    static constexpr int ClientHoehe = 409 + StatusZeilenHoehe;
 
     QMenu* Hallo1 = nullptr; // "&Datei"
     QAction* NeuKontest = nullptr;
@@ -48,6 +50,7 @@ struct TLogFormUi {
     QAction* mnuDokVorschlag = nullptr;
     QAction* mnuUhrUTC = nullptr;
     QAction* mnuLokalzeit = nullptr;
+    QAction* mnuTransceiver = nullptr;
     QAction* CW1 = nullptr;
     QAction* SSB1 = nullptr;
     QAction* FM1 = nullptr;
@@ -68,6 +71,7 @@ struct TLogFormUi {
     QLabel* Panel3 = nullptr;
     QLabel* pnlQsoAnzahl = nullptr;
     QLabel* pnlQsoPunkte = nullptr;
+    QLabel* pnlTrx = nullptr; // the rig's link, in the second row
 
     widgets::TMaskEdit* CallMaskEdit = nullptr;
     widgets::TMaskEdit* RSToutMaskEdit = nullptr;

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
 
     // The system's clock and time zone; the contest and the entry model outlive the window that
     // shows them.
-    core::Kontest kontest(scoring::Multiauswertung);
+    const scoring::LaufendeMultiauswertung auswertungsregeln;
+    core::Kontest kontest(&auswertungsregeln);
     core::Erfassung erfassung(platform::Uhr::Instanz(), platform::Zeitzone::Instanz(), meldungen,
                               kontest);
     app::TLogForm hauptfenster(kontest, erfassung);

@@ -226,7 +226,7 @@ void Abendstatistik::Beste10Neu() {
 void Abendstatistik::Neuberechnen(const LogSpalten& log, const LogWertung& wertung) {
     Leeren();
     const int n = log.Anzahl();
-    const auto wert = [](const QStringList& spalte, int i) {
+    const auto wert = [](const LogSpalte& spalte, int i) {
         return i < spalte.size() ? spalte[i] : QString();
     };
 

@@ -8,6 +8,7 @@
 #include "platform/Zeitzone.h"
 
 #include <cmath>
+#include <utility>
 
 namespace core {
 namespace {
@@ -34,6 +35,8 @@ std::optional<QString> Erfassung::RufzeichenBetreten(const QString& feld) {
 
 void Erfassung::RufzeichenGeaendert(const QString& feld) {
     enterSperre_ = Rufzeichen(feld).isEmpty();
+    if (!enterSperre_)
+        qsoBegonnen_ = true;
 }
 
 Erfassung::Regel Erfassung::Rufzeichenregel(const QString& callFeld, const QString& dokFeld) {
@@ -83,12 +86,31 @@ bool Erfassung::DokVorschlagZuruecknehmen() {
 // Mode, reports and band
 
 const BetriebsartDaten& Erfassung::ModusWaehlen(Betriebsart art) {
+    // The operator's choice is newer than any the rig made before it.
+    wartenderModus_.reset();
     modus_ = art;
     return Daten(modus_);
 }
 
+const BetriebsartDaten* Erfassung::ModusVomRig(std::optional<Betriebsart> art) {
+    if (!art)
+        return nullptr;
+    if (qsoBegonnen_) {
+        wartenderModus_ = art;
+        return nullptr;
+    }
+    wartenderModus_.reset();
+    if (*art == modus_)
+        return nullptr;
+    modus_ = *art;
+    return &Daten(modus_);
+}
+
 const BetriebsartDaten& Erfassung::QsoBeenden() {
     DokVorschlagZuruecknehmen();
+    qsoBegonnen_ = false;
+    if (wartenderModus_)
+        modus_ = *std::exchange(wartenderModus_, std::nullopt);
     return Daten(modus_);
 }
 

@@ -66,6 +66,14 @@ public:
     Betriebsart Modus() const { return modus_; }
     // The operator's choice, applied at once; the report fields take what it returns.
     const BetriebsartDaten& ModusWaehlen(Betriebsart art);
+    // The mode the rig asks for (nothing: the rig's mode says nothing about the program's). It
+    // replaces the report fields, so it is applied only between QSOs, before a callsign was typed:
+    // then it returns the mode's data for the mask, as the menu's choice does. While a QSO is being
+    // typed it waits for the QSO's end, the last one that arrived winning. Nothing to show where
+    // the mode stays as it is.
+    const BetriebsartDaten* ModusVomRig(std::optional<Betriebsart> art);
+    // The rig's mode waiting for the end of the QSO being typed.
+    std::optional<Betriebsart> WartenderModus() const { return wartenderModus_; }
     // The end of a QSO, saved or discarded: the mode the report fields start the next one with.
     // Whatever is to change only between QSOs is taken up here.
     const BetriebsartDaten& QsoBeenden();
@@ -128,6 +136,10 @@ private:
     bool dokVorschlagAn_ = true;
     std::optional<QString> dokVorschlag_;
     Betriebsart modus_ = Betriebsart::SSB;
+    std::optional<Betriebsart> wartenderModus_;
+    // A callsign was typed since the last QSO ended: the mask holds a QSO, even if the operator
+    // emptied the callsign again, and its reports are his.
+    bool qsoBegonnen_ = false;
     bool nachKontest_ = false;
     QDate kontestDatum_;
     double zeitversatz_ = 0.0;

@@ -30,15 +30,15 @@ const BetriebsartDaten* ModeDaten(const QString& mode) {
     return nullptr;
 }
 
-// The received DOKs as every reader of the log takes them: without blanks around them.
-void DoksTrimmen(QStringList& doks) {
-    for (QString& dok : doks)
-        dok = Getrimmt(dok);
+// The received DOKs as every reader of the log takes them: without blanks around them. Equal
+// values share one string, so each distinct one is trimmed once.
+void DoksTrimmen(LogSpalte& doks) {
+    doks.AlleWerteAendern([](const QString& dok) { return Getrimmt(dok); });
 }
 
 } // namespace
 
-Kontest::Kontest(Auswerter auswerter) : auswerter_(std::move(auswerter)), liste_(log_) {}
+Kontest::Kontest(const Auswerter* auswerter) : auswertung_(auswerter), liste_(log_) {}
 
 Kontest::~Kontest() = default;
 
@@ -61,6 +61,7 @@ StartEinstellungen Kontest::EinstellungenLaden(const HauptfensterLage& lage) {
     else
         sicherung_ = std::make_unique<LogSicherung>(LogPfad(), sicherung);
     SonderListenStartLaden(sonderlisten_, platform::ProgrammVerzeichnis());
+    auswertung_.Veralten();
     qsoNummer_ = 1;
     log_.Leeren();
     ausstehend_.clear();
@@ -70,13 +71,15 @@ StartEinstellungen Kontest::EinstellungenLaden(const HauptfensterLage& lage) {
 
 Kontest::LogStart Kontest::LogLaden() {
     LogStart s;
-    const LogLadeErgebnis geladen = LogDateiLesen(LogPfad(), log_);
+    LogLadeErgebnis geladen = LogDateiLesen(LogPfad(), log_);
     DoksTrimmen(log_.SpalteDokEin);
     qsoNummer_ = geladen.anzahl;
     s.bandGelesen = geladen.bandGelesen;
     s.letztesBand = geladen.letztesBand;
     s.meldungen = geladen.meldungen;
     logStand_.Setze(geladen.gelesen);
+    // The file's bytes are not needed any more; a long log should not hold them twice.
+    geladen.gelesen = QByteArray();
     doppelte_.Aufbauen(log_.SpalteCall);
     archiv_.LaufendesLogUebernehmen(log_);
     liste_.FillQsoGrid();
@@ -123,8 +126,9 @@ Kontest::Gespeichert Kontest::Speichern(const QsoWerte& qso) {
     g.aufPlatte = !ausstehend_.contains(log_.Anzahl() - 1);
     if (!meldung.isEmpty())
         g.meldungen << meldung;
-    // 4. the evaluation, 5. the counter, then the copy when one is due
-    g.auswertung = Auswerten();
+    // 4. the evaluation (the new QSO added to what it knows), 5. the counter, then the copy when
+    // one is due
+    g.auswertung = auswertung_.NachSpeichern(log_, ini_, sonderlisten_);
     ++qsoNummer_;
     if (sicherung_)
         sicherung_->Gespeichert(log_.Anzahl());
@@ -220,7 +224,7 @@ Kontest::Korrektur Kontest::QsoErsetzen(int index, QsoWerte neu) {
     // The file and the log hold the received DOK trimmed.
     neu.DokEin = Getrimmt(neu.DokEin);
     if (neu == log_.Qso(index)) {
-        k.auswertung = auswertung_;
+        k.auswertung = auswertung_.Letzte();
         return k; // nothing to write
     }
     const LogUmschreibErgebnis e =
@@ -267,8 +271,7 @@ Kontest::Korrektur Kontest::QsoLoeschen(int index) {
 }
 
 Auswertung Kontest::Auswerten() {
-    auswertung_ = auswerter_ ? auswerter_(log_, ini_, sonderlisten_) : Auswertung{};
-    return auswertung_;
+    return auswertung_.Neu(log_, ini_, sonderlisten_);
 }
 
 QString Kontest::ArchivPfad() {
@@ -289,6 +292,7 @@ void Kontest::ArchivUebernehmen(DokArchiv archiv) {
 }
 
 QString Kontest::SonderListenNeuEinlesen() {
+    auswertung_.Veralten();
     return core::SonderListenNeuEinlesen(sonderlisten_, platform::ProgrammVerzeichnis());
 }
 
@@ -307,6 +311,8 @@ void Kontest::StationsangabenAendern(const IniRecord& neu) {
     // Log.ini first: a write that fails leaves memory as the file had it.
     platform::IniDatei ini(platform::EinstellungsDatei());
     StationsangabenSchreiben(ini, r);
+    if (r.FDmanagerDOK != ini_.FDmanagerDOK || r.Distriktskenner != ini_.Distriktskenner)
+        auswertung_.Veralten();
     ini_ = std::move(r);
 }
 

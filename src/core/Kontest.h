@@ -1,6 +1,6 @@
 // The running contest without a window: the settings record, the in-memory log with its counter,
-// the duplicate index, the special lists, the list model and the last evaluation, with the
-// start-up loading, the save sequence and the correction of a logged QSO, and the copies of
+// the duplicate index, the special lists, the list model and the running evaluation's state, with
+// the start-up loading, the save sequence and the correction of a logged QSO, and the copies of
 // LOG.TXT that these take in the background. Others read its state and change it only through the
 // operations below, each of which keeps Log.ini, LOG.TXT and memory in step. The program makes one
 // at start; the main window shows what it returns.
@@ -26,7 +26,8 @@ namespace core {
 
 class Kontest {
 public:
-    explicit Kontest(Auswerter auswerter);
+    // The evaluation's rules (scoring's); without them every evaluation is empty.
+    explicit Kontest(const Auswerter* auswerter);
     ~Kontest();
     Kontest(const Kontest&) = delete;
     Kontest& operator=(const Kontest&) = delete;
@@ -43,7 +44,10 @@ public:
     const DokArchiv& Archiv() const { return archiv_; }
     // The model of the QSO list, for the view that shows it.
     QsoListenModell& Liste() { return liste_; }
-    const Auswertung& LetzteAuswertung() const { return auswertung_; }
+    const Auswertung& LetzteAuswertung() const { return auswertung_.Letzte(); }
+    // What the evaluation knows per band and per QSO. After reloaded lists or changed station data
+    // it still describes the old ones until the next save (or Auswerten).
+    const AuswertungsStand& Auswertungsstand() const { return auswertung_.Stand(); }
 
     // Start-up, first half: Log.ini and the special lists from the program's directory; the copies
     // of the log take their settings from [Sicherung].
@@ -101,7 +105,7 @@ public:
     Korrektur QsoErsetzen(int index, QsoWerte neu);
     Korrektur QsoLoeschen(int index);
 
-    // The evaluation over the whole log, as after a save.
+    // The evaluation over the whole log.
     Auswertung Auswerten();
 
     // The archive folder beside LOG.TXT, and the archive read from it (any thread); the result
@@ -110,13 +114,15 @@ public:
     static DokArchiv ArchivLesen(const QString& ordner, DokArchiv::Lesung* lesung = nullptr);
     void ArchivUebernehmen(DokArchiv archiv);
 
-    // "Sonderlisten neu einlesen": the text of the box that reports what was read.
+    // "Sonderlisten neu einlesen": the text of the box that reports what was read. The panels
+    // keep their values; the next save evaluates the whole log with the new lists.
     QString SonderListenNeuEinlesen();
 
     // --- the settings; a failed write of Log.ini raises platform::Fehler ---
     // "Speichern" of the station data: the ten station keys of `neu` (its other fields are not
     // looked at), the district code upper-cased, all ten written in their order to Log.ini and
-    // then taken into memory; a failed write leaves memory as it was.
+    // then taken into memory; a failed write leaves memory as it was. A new own DOK or district
+    // code is evaluated over the whole log at the next save.
     void StationsangabenAendern(const IniRecord& neu);
     // The search window's creation reads its position and the automatic-search switch again; the
     // position is kept.
@@ -128,9 +134,9 @@ public:
     // Closing: the main window's position when it moved, then the time mode.
     void BeimSchliessenSpeichern(int logformLeft, int logformTop);
 
-    // --- the copies of LOG.TXT, taken by a worker thread of their own from EinstellungenLaden on
-    // --- The copies with their settings, for the one who shows their results (the signal
-    // Gesichert, Anzeige); null before EinstellungenLaden.
+    // --- the copies of LOG.TXT, taken by a worker thread of their own from EinstellungenLaden on ---
+    // The copies with their settings, for the one who shows their results (the signal Gesichert,
+    // Anzeige); null before EinstellungenLaden.
     const LogSicherung* Sicherung() const { return sicherung_.get(); }
     // "Speichern" of the dialog "Sicherung": written to Log.ini [Sicherung], then taken from the
     // next copy on; a failed write leaves the copies as they were.
@@ -158,9 +164,8 @@ private:
     DoppelIndex doppelte_;
     SonderListen sonderlisten_;
     DokArchiv archiv_;
-    Auswerter auswerter_;
+    LaufendeAuswertung auswertung_;
     QsoListenModell liste_;
-    Auswertung auswertung_;
     QList<int> ausstehend_;
 
     // Writes the waiting QSOs; the message of a failure, or an empty text.

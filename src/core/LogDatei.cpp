@@ -4,7 +4,10 @@
 #include "platform/Dateien.h"
 
 #include <QFile>
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace core {
@@ -19,16 +22,143 @@ const QString MeldungSchliessen = QStringLiteral("Fehler beim Schließen des Log
 
 enum class Version { Lesbar, Neuer, KeineZahl };
 
+// The loader walks the file's bytes, the correction its decoded text; the rules below decide on
+// ";", line ends and ASCII digits only, which Windows-1252 keeps as they are, so both see the
+// same lines and fields.
+char16_t Zeichen(QStringView v, qsizetype i) {
+    return v[i].unicode();
+}
+char16_t Zeichen(QByteArrayView v, qsizetype i) {
+    return static_cast<unsigned char>(v[i]);
+}
+qsizetype Semikolon(QStringView v) {
+    return v.indexOf(u';');
+}
+qsizetype Semikolon(QByteArrayView v) {
+    const void* p = std::memchr(v.data(), ';', size_t(v.size()));
+    return p ? static_cast<const char*>(p) - v.data() : -1;
+}
+
+// Where the line that starts at `pos` ends: at its first CR or LF, or at the end of the text.
+qsizetype ZeilenEnde(QStringView v, qsizetype pos) {
+    while (pos < v.size() && v[pos] != u'\n' && v[pos] != u'\r')
+        ++pos;
+    return pos;
+}
+qsizetype ZeilenEnde(QByteArrayView v, qsizetype pos) {
+    const char* anfang = v.data() + pos;
+    const void* lf = std::memchr(anfang, '\n', size_t(v.size() - pos));
+    const size_t bisLf =
+        lf ? size_t(static_cast<const char*>(lf) - anfang) : size_t(v.size() - pos);
+    const void* cr = std::memchr(anfang, '\r', bisLf);
+    return pos + qsizetype(cr ? size_t(static_cast<const char*>(cr) - anfang) : bisLf);
+}
+
+qsizetype Semikolons(QStringView v) {
+    return v.count(u';');
+}
+// Eight bytes at a time: a byte of the word is ";" exactly when it is zero after the XOR, and
+// the expression below sets the top bit of each zero byte and of no other.
+qsizetype Semikolons(QByteArrayView v) {
+    constexpr quint64 Sieben = 0x7F7F7F7F7F7F7F7Full;
+    qsizetype n = 0, i = 0;
+    for (; i + 8 <= v.size(); i += 8) {
+        quint64 w;
+        std::memcpy(&w, v.data() + i, sizeof w);
+        w ^= 0x3B3B3B3B3B3B3B3Bull;
+        n += std::popcount(~(((w & Sieben) + Sieben) | w | Sieben));
+    }
+    for (; i < v.size(); ++i)
+        n += v[i] == ';';
+    return n;
+}
+
+template <class View> void Feld(View& zeile, View& feld) {
+    feld = zeile;
+    const qsizetype p = Semikolon(zeile);
+    if (p >= 0) {
+        feld = zeile.first(p);
+        zeile = zeile.sliced(p + 1);
+    }
+}
+
 // The record version: empty or a number up to 1 is read, a larger number belongs to a newer
 // program. Anything else is no version at all (a damaged or foreign line), and stopping there
 // would hide every QSO behind it.
-Version VersionPruefen(QStringView v) {
-    for (const QChar c : v)
-        if (c < u'0' || c > u'9')
+template <class View> Version VersionPruefen(View v) {
+    for (qsizetype i = 0; i < v.size(); ++i)
+        if (Zeichen(v, i) < u'0' || Zeichen(v, i) > u'9')
             return Version::KeineZahl;
-    while (!v.isEmpty() && v.front() == u'0')
-        v = v.mid(1);
-    return v.size() > 1 || (v.size() == 1 && v.front() > u'1') ? Version::Neuer : Version::Lesbar;
+    qsizetype a = 0;
+    while (a < v.size() && Zeichen(v, a) == u'0')
+        ++a;
+    const qsizetype stellen = v.size() - a;
+    return stellen > 1 || (stellen == 1 && Zeichen(v, a) > u'1') ? Version::Neuer : Version::Lesbar;
+}
+
+template <class View> bool Abgeschnitten(View zeile) {
+    const qsizetype n = zeile.size();
+    if (n == 1 && Zeichen(zeile, 0) == u'1')
+        return true;
+    if (n < 2 || Zeichen(zeile, 0) != u'1' || Zeichen(zeile, 1) != u';')
+        return false;
+    if (Semikolons(zeile) >= 11)
+        return false;
+    // The date this program writes, "dd.mm.yyyy", whole when a ";" follows it, else begun.
+    View datum = zeile.sliced(2);
+    const qsizetype ende = Semikolon(datum);
+    if (ende >= 0)
+        datum = datum.first(ende);
+    constexpr QStringView Muster = u"00.00.0000";
+    if (datum.size() > Muster.size() || (ende >= 0 && datum.size() != Muster.size()))
+        return false;
+    for (qsizetype i = 0; i < datum.size(); ++i) {
+        const char16_t c = Zeichen(datum, i);
+        const bool ziffer = c >= u'0' && c <= u'9';
+        if (Muster[i] == u'0' ? !ziffer : c != u'.')
+            return false;
+    }
+    return true;
+}
+
+// The lines of the file in order, each record handed to `satz` with its place and its text
+// after the version field; the lines left out and a stop at a newer version go into the result.
+template <class View, class Satz> LogGliederung Gliedern(View alles, Satz&& satz) {
+    LogGliederung g;
+    qsizetype pos = 0;
+    int nummer = 0;
+    while (pos < alles.size()) {
+        // A line ends at CR LF, at a lone LF or at a lone CR.
+        const qsizetype ende = ZeilenEnde(alles, pos);
+        const qsizetype anfang = pos;
+        pos = ende;
+        if (pos < alles.size() && Zeichen(alles, pos) == u'\r')
+            ++pos;
+        if (pos < alles.size() && Zeichen(alles, pos) == u'\n' &&
+            (pos == ende || Zeichen(alles, ende) == u'\r'))
+            ++pos;
+
+        if (++nummer == 1)
+            continue;
+        View zeile = alles.sliced(anfang, ende - anfang);
+        if (Abgeschnitten(zeile)) {
+            g.abgeschnitten << nummer;
+            continue;
+        }
+        View version;
+        Feld(zeile, version);
+        const Version art = VersionPruefen(version);
+        if (art == Version::KeineZahl) {
+            g.ohneVersion << nummer;
+            continue;
+        }
+        if (art == Version::Neuer) {
+            g.neuereVersion = true;
+            break;
+        }
+        satz(ZeilenLage{anfang, ende - anfang, pos}, zeile);
+    }
+    return g;
 }
 
 QString Zeilennummern(const QList<int>& zeilen) {
@@ -69,12 +199,7 @@ QString Getrimmt(const QString& text) {
 }
 
 void NaechstesFeld(QStringView& zeile, QStringView& feld) {
-    feld = zeile;
-    const qsizetype p = zeile.indexOf(u';');
-    if (p >= 0) {
-        feld = zeile.first(p);
-        zeile = zeile.sliced(p + 1);
-    }
+    Feld(zeile, feld);
 }
 
 void NaechstesFeld(QString& zeile, QString& feld) {
@@ -86,63 +211,15 @@ void NaechstesFeld(QString& zeile, QString& feld) {
 }
 
 bool ZeileAbgeschnitten(QStringView zeile) {
-    if (zeile == u"1")
-        return true;
-    if (!zeile.startsWith(u"1;") || zeile.count(u';') >= 11)
-        return false;
-    // The date this program writes, "dd.mm.yyyy", whole when a ";" follows it, else begun.
-    QStringView datum = zeile.sliced(2);
-    const qsizetype ende = datum.indexOf(u';');
-    if (ende >= 0)
-        datum = datum.first(ende);
-    constexpr QStringView Muster = u"00.00.0000";
-    if (datum.size() > Muster.size() || (ende >= 0 && datum.size() != Muster.size()))
-        return false;
-    for (qsizetype i = 0; i < datum.size(); ++i) {
-        const bool ziffer = datum[i] >= u'0' && datum[i] <= u'9';
-        if (Muster[i] == u'0' ? !ziffer : datum[i] != u'.')
-            return false;
-    }
-    return true;
+    return Abgeschnitten(zeile);
 }
 
 LogGliederung LogGliedern(QStringView alles) {
-    LogGliederung g;
-    g.saetze.reserve(alles.count(u'\n'));
-    qsizetype pos = 0;
-    int nummer = 0;
-    while (pos < alles.size()) {
-        // A line ends at CR LF, at a lone LF or at a lone CR.
-        qsizetype ende = pos;
-        while (ende < alles.size() && alles[ende] != u'\n' && alles[ende] != u'\r')
-            ++ende;
-        const ZeilenLage lage{pos, ende - pos, 0};
-        pos = ende;
-        if (pos < alles.size() && alles[pos] == u'\r')
-            ++pos;
-        if (pos < alles.size() && alles[pos] == u'\n' && (pos == ende || alles[ende] == u'\r'))
-            ++pos;
-
-        if (++nummer == 1)
-            continue;
-        QStringView zeile = alles.sliced(lage.anfang, lage.laenge);
-        if (ZeileAbgeschnitten(zeile)) {
-            g.abgeschnitten << nummer;
-            continue;
-        }
-        QStringView version;
-        NaechstesFeld(zeile, version);
-        const Version art = VersionPruefen(version);
-        if (art == Version::KeineZahl) {
-            g.ohneVersion << nummer;
-            continue;
-        }
-        if (art == Version::Neuer) {
-            g.neuereVersion = true;
-            break;
-        }
-        g.saetze.append({lage.anfang, lage.laenge, pos});
-    }
+    QList<ZeilenLage> saetze;
+    saetze.reserve(alles.count(u'\n'));
+    LogGliederung g =
+        Gliedern(alles, [&](const ZeilenLage& lage, QStringView) { saetze.append(lage); });
+    g.saetze = std::move(saetze);
     return g;
 }
 
@@ -187,13 +264,24 @@ LogLadeErgebnis LogDateiLesen(const QString& pfad, LogSpalten& log) {
 
 LogLadeErgebnis LogInhaltLesen(QByteArrayView inhalt, LogSpalten& log) {
     LogLadeErgebnis e;
-    const QString text = platform::AnsiNachText(inhalt);
-    const QStringView alles(text);
-    const LogGliederung g = LogGliedern(alles);
-    log.Reservieren(g.saetze.size());
-    for (const ZeilenLage& satz : g.saetze)
-        log.Anhaengen(SatzWerte(alles.sliced(satz.anfang, satz.laenge)));
-    e.anzahl = static_cast<int>(g.saetze.size());
+    // The bytes are walked once: each field goes into its column, decoded only when the column
+    // does not hold that value yet.
+    log.Reservieren(log.Anzahl() + std::count(inhalt.begin(), inhalt.end(), '\n'));
+    const auto spalten = log.Spalten();
+    const LogGliederung g = Gliedern(inhalt, [&](const ZeilenLage&, QByteArrayView zeile) {
+        // A short record repeats its last value in every further field; the copies share one
+        // string, so a huge value is held once, not ten times.
+        QByteArrayView vorher, feld;
+        for (size_t c = 0; c < spalten.size(); ++c) {
+            Feld(zeile, feld);
+            if (c > 0 && feld.data() == vorher.data() && feld.size() == vorher.size())
+                spalten[c]->append(spalten[c - 1]->constLast());
+            else
+                spalten[c]->AnhaengenAnsi(feld);
+            vorher = feld;
+        }
+        ++e.anzahl;
+    });
     e.abgeschnitten = g.abgeschnitten;
     e.ohneVersion = g.ohneVersion;
     e.neuereVersion = g.neuereVersion;

@@ -6,7 +6,7 @@ namespace core {
 namespace {
 struct Spalte {
     const char* kopf;
-    QStringList LogSpalten::*werte;
+    LogSpalte LogSpalten::*werte;
     int breite;
 };
 const std::array<Spalte, 10> Spalten = {{
@@ -50,7 +50,7 @@ QVariant QsoListenModell::data(const QModelIndex& index, int role) const {
         return {};
     if (qso < 0)
         return QString();
-    const QStringList& spalte = log_.*(Spalten[index.column()].werte);
+    const LogSpalte& spalte = log_.*(Spalten[index.column()].werte);
     return qso < spalte.size() ? ZellenText(spalte[qso]) : QString();
 }
 

@@ -43,19 +43,26 @@ QString Grundrufzeichen(const QString& s) {
 
 // A callsign stored with a blank (by an older version, or by hand) and one typed with a blank
 // are the same station as without it.
-void DoppelIndex::Aufbauen(const QStringList& calls) {
-    grund_.clear();
-    grund_.reserve(calls.size());
-    for (const QString& c : calls)
-        grund_.insert(Grundrufzeichen(Getrimmt(c)));
+void DoppelIndex::Aufbauen(const LogSpalte& calls) {
+    grund_.Leeren();
+    grund_.Reservieren(calls.size());
+    // Every callsign has a string of its own somewhere on the heap: asking for it a few QSOs
+    // ahead lets the memory answer while the ones before are hashed.
+    constexpr qsizetype Voraus = 8;
+    const qsizetype n = calls.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i + Voraus < n)
+            __builtin_prefetch(calls[i + Voraus].constData());
+        grund_.Einfuegen(Grundrufzeichen(Getrimmt(calls[i])));
+    }
 }
 
 void DoppelIndex::Hinzufuegen(const QString& call) {
-    grund_.insert(Grundrufzeichen(Getrimmt(call)));
+    grund_.Einfuegen(Grundrufzeichen(Getrimmt(call)));
 }
 
 bool DoppelIndex::Gearbeitet(const QString& call) const {
-    return grund_.contains(Grundrufzeichen(Getrimmt(call)));
+    return grund_.Enthaelt(Grundrufzeichen(Getrimmt(call)));
 }
 
 } // namespace core

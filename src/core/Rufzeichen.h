@@ -2,6 +2,9 @@
 // compared parts of the log so that the check costs the same however long the log is.
 #pragma once
 
+#include "core/LogSpalten.h"
+#include "core/TextMenge.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -15,12 +18,12 @@ QString Grundrufzeichen(const QString& s);
 // would find an entry whose trimmed compared part equals it.
 class DoppelIndex {
 public:
-    void Aufbauen(const QStringList& calls);
+    void Aufbauen(const LogSpalte& calls);
     void Hinzufuegen(const QString& call);
     bool Gearbeitet(const QString& call) const;
 
 private:
-    QSet<QString> grund_;
+    TextMenge grund_;
 };
 
 } // namespace core

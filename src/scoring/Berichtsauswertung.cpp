@@ -14,7 +14,7 @@ bool Ziffer(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-QString Zeile(const QStringList& spalte, qsizetype i) {
+QString Zeile(const core::LogSpalte& spalte, qsizetype i) {
     return i < spalte.size() ? spalte.at(i) : QString();
 }
 
@@ -26,7 +26,7 @@ QString BemerkungGekuerzt(const QString& bemerkung) {
     return core::Getrimmt(bemerkung);
 }
 
-QString GearbeiteteBaender(const QStringList& baender) {
+template <class Baender> QString Gearbeitete(const Baender& baender) {
     QSet<QString> gesehen;
     QStringList teile;
     for (const QString& band : baender) {
@@ -46,6 +46,14 @@ QString GearbeiteteBaender(const QStringList& baender) {
         }
     }
     return teile.join(u'+');
+}
+
+QString GearbeiteteBaender(const QStringList& baender) {
+    return Gearbeitete(baender);
+}
+
+QString GearbeiteteBaender(const core::LogSpalte& baender) {
+    return Gearbeitete(baender);
 }
 
 Berichtsauswertung BerichtAuswerten(const core::LogSpalten& log, const core::IniRecord& station,

@@ -54,6 +54,7 @@ Berichtsauswertung BerichtAuswerten(const core::LogSpalten& log, const core::Ini
 // The distinct band texts in the order they first appear (compared without regard to case),
 // joined with "+"; a text with a blank, a control character, a '"' or a "+" is quoted.
 QString GearbeiteteBaender(const QStringList& baender);
+QString GearbeiteteBaender(const core::LogSpalte& baender);
 
 // A remark of more than 19 characters becomes its first 18 and "..", then trimmed.
 QString BemerkungGekuerzt(const QString& bemerkung);

@@ -51,7 +51,7 @@ QString Uhrzeit(qint64 moment) {
 struct Qso {
     const core::LogSpalten& log;
     int i;
-    QString Wert(const QStringList& spalte) const { return spalte.value(i); }
+    QString Wert(const core::LogSpalte& spalte) const { return spalte.value(i); }
     QString Call() const {
         const QString c = core::Getrimmt(Wert(log.SpalteCall));
         return c.isEmpty() ? QStringLiteral("QSO ohne Rufzeichen") : c;

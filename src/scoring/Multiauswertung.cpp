@@ -3,6 +3,7 @@
 #include "core/LogDatei.h"
 
 #include <QSet>
+#include <algorithm>
 #include <array>
 
 namespace scoring {
@@ -20,7 +21,7 @@ int BandIndex(const QString& band) {
     return b >= 0 && core::Baender[b].multis ? b : -1;
 }
 
-int PunkteProQso(const QStringList& modes, qsizetype anzahl) {
+int PunkteProQso(const core::LogSpalte& modes, qsizetype anzahl) {
     const auto mode = [&](qsizetype i) { return i < modes.size() ? modes[i] : QString(); };
     const int erste = ModeKlasse(mode(0));
     if (erste == 0)
@@ -99,6 +100,66 @@ Auswertung Multiauswertung(const core::LogSpalten& log, const core::IniRecord& s
     }
     a.Punkte = a.QsoPunkte * a.Multis;
     return a;
+}
+
+void LaufendeMultiauswertung::Neu(core::AuswertungsStand& s, const core::LogSpalten& log,
+                                  const core::IniRecord& station,
+                                  const core::SonderListen& listen) const {
+    s = {};
+    s.Distrikt = DistriktBestimmen(station, s.DistriktskennerUngueltig);
+    s.EigenerDok = station.FDmanagerDOK;
+    const auto anzahl = static_cast<int>(log.SpalteDokEin.size());
+    s.Beitraege.reserve(anzahl);
+    for (int i = 0; i < anzahl; ++i)
+        Dazu(s, log, i, listen);
+}
+
+void LaufendeMultiauswertung::Dazu(core::AuswertungsStand& s, const core::LogSpalten& log, int i,
+                                   const core::SonderListen& listen) const {
+    const int klasse = ModeKlasse(log.SpalteMode.value(i));
+    if (s.Qsos == 0)
+        s.ErsteKlasse = klasse;
+    else if (klasse != s.ErsteKlasse)
+        s.KlasseGewechselt = true;
+    ++s.Qsos;
+
+    const QString band = log.SpalteBand.value(i);
+    const int tafel = core::BandIndex(QStringView(band));
+    core::AuswertungsStand::Band& zahlen =
+        s.Baender[size_t(tafel >= 0 ? tafel : core::AuswertungsStand::Sonstige)];
+    ++zahlen.Qsos;
+
+    quint8 beitrag = 0;
+    if (s.Zaehlt()) {
+        const QString dok = core::Getrimmt(log.SpalteDokEin.value(i));
+        const QString dokGefaltet = dok.toCaseFolded();
+
+        // Only the first QSO with a station of the own DOK earns points, whatever the band.
+        const bool wiederholt =
+            dok == s.EigenerDok &&
+            std::any_of(s.Baender.cbegin(), s.Baender.cend(),
+                        [&](const auto& b) { return b.Multis.Enthaelt(dokGefaltet); });
+        if (!wiederholt) {
+            ++s.PunkteQsos;
+            ++zahlen.PunkteQsos;
+            beitrag |= 4;
+        }
+
+        if (const int multiband = BandIndex(band); multiband >= 0) {
+            core::TextMenge& menge = s.Baender[size_t(multiband)].Multis;
+            const bool dokZaehlt = listen.SonderDOKListe.EnthaeltGefaltet(dokGefaltet) ||
+                                   (!dok.isEmpty() && dok.front() == s.Distrikt.front());
+            if (dokZaehlt && menge.Einfuegen(dokGefaltet))
+                ++beitrag;
+            if (i < log.SpalteCall.size() && listen.SonderCallListe.Anzahl() > 0) {
+                const QString call = SonderCallSchluessel(log.SpalteCall.at(i)).toCaseFolded();
+                if (listen.SonderCallListe.EnthaeltGefaltet(call) && menge.Einfuegen(call))
+                    ++beitrag;
+            }
+        }
+    }
+    s.Multis += beitrag & 3;
+    s.Beitraege.append(beitrag);
 }
 
 QString MultisText(const Auswertung& a) {

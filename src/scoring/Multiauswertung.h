@@ -1,5 +1,6 @@
-// The running evaluation of the contest: multipliers per band and the claimed score, recomputed
-// from the whole in-memory log each time a QSO is saved.
+// The running evaluation of the contest: multipliers per band and the claimed score. The contest
+// keeps its state and adds each saved QSO to it (LaufendeMultiauswertung); Multiauswertung
+// computes the same panels from the whole log in one pass.
 #pragma once
 
 #include "core/Auswertung.h"
@@ -27,6 +28,18 @@ using core::Auswertung;
 Auswertung Multiauswertung(const core::LogSpalten& log, const core::IniRecord& station,
                            const core::SonderListen& listen);
 
+// The same rules QSO by QSO, for the state the contest keeps between saves: what decides the
+// points of every QSO (whether the modes so far share one class) and whether a QSO is a repeated
+// own DOK (the sets before it) is known when it is added, and the sets only grow. The state's
+// panels equal those of Multiauswertung over the same QSOs.
+class LaufendeMultiauswertung final : public core::Auswerter {
+public:
+    void Neu(core::AuswertungsStand& stand, const core::LogSpalten& log,
+             const core::IniRecord& station, const core::SonderListen& listen) const override;
+    void Dazu(core::AuswertungsStand& stand, const core::LogSpalten& log, int qso,
+              const core::SonderListen& listen) const override;
+};
+
 // The pieces the reports' evaluation shares with the running one.
 // The DOKs and special callsigns counted per multiplier band (by its index into core::Baender), as
 // folded keys: membership ignores letter case.
@@ -47,7 +60,7 @@ private:
 // Index into core::Baender, or -1 for a text that names no band that earns multipliers.
 int BandIndex(const QString& band);
 // 3 when every QSO is CW, or every QSO is of the digital modes; 1 otherwise.
-int PunkteProQso(const QStringList& modes, qsizetype anzahl);
+int PunkteProQso(const core::LogSpalte& modes, qsizetype anzahl);
 // The callsign as the special list holds it: trimmed and cut at the first "/P" (also "/PM").
 QString SonderCallSchluessel(const QString& call);
 // The district letter: the district code, upper-cased, when it starts with a letter A to Z, else

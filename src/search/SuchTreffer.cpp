@@ -12,7 +12,7 @@ QList<TrefferZeile> TrefferSuchen(const core::LogSpalten& log, const QString& te
     QList<TrefferZeile> treffer;
     if (text.isEmpty())
         return treffer;
-    const QStringList& calls = log.SpalteCall;
+    const core::LogSpalte& calls = log.SpalteCall;
     const qsizetype n = calls.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (!calls.at(i).contains(text, Qt::CaseSensitive))

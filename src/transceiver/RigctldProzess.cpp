@@ -39,7 +39,7 @@ void RigctldProzess::SetzeWiederanlauf(std::chrono::milliseconds abstand) {
     wiederanlauf_.setInterval(abstand);
 }
 
-void RigctldProzess::Starte(const TransceiverEinstellungen& e) {
+void RigctldProzess::Starte(const TransceiverEinstellungen& e, const QStringList& zusatz) {
     // The state goes straight to the new one: a rigctld that is still missing is not reported
     // again.
     BeendeKind();
@@ -52,7 +52,7 @@ void RigctldProzess::Starte(const TransceiverEinstellungen& e) {
         SetzeLage(Lage::Fehlt);
         return;
     }
-    argumente_ = RigctldArgumente(e);
+    argumente_ = RigctldArgumente(e) + zusatz;
     gewollt_ = true;
     StarteKind();
 }

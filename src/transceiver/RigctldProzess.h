@@ -32,8 +32,9 @@ public:
     void SetzeGnadenfrist(std::chrono::milliseconds frist) { gnadenfrist_ = frist; }
     void SetzeWiederanlauf(std::chrono::milliseconds abstand);
 
-    // Ends a child started before and, with a model set, starts rigctld for these settings.
-    void Starte(const TransceiverEinstellungen& einstellungen);
+    // Ends a child started before and, with a model set, starts rigctld for these settings, with
+    // `zusatz` after the settings' arguments.
+    void Starte(const TransceiverEinstellungen& einstellungen, const QStringList& zusatz = {});
     // Ends the child: SIGTERM, and SIGKILL when it has not ended within the grace period.
     void Beende();
 

@@ -46,15 +46,6 @@ bool EnterSchliesstEineBox() {
     return angenommen;
 }
 
-void QsoTippen(const QString& call, const QString& dok) {
-    Tippe(call);
-    Taste(Qt::Key_Return); // to the report given
-    Taste(Qt::Key_Return); // to the report received
-    Taste(Qt::Key_Return); // to the received DOK
-    Tippe(dok);
-    Taste(Qt::Key_Return); // to "Speichern"
-    Taste(Qt::Key_Return); // saves
-}
 } // namespace
 
 TEST(Eingabe, AWholeQsoByKeyboardReachesTheFileByteForByte) {

@@ -60,9 +60,14 @@ struct FehlerAnzeige {
 // by the object names the builder gives them, which are their names in the program; a name that
 // finds nothing fails the test.
 class Gestartet {
+    static const scoring::LaufendeMultiauswertung& Regeln() {
+        static const scoring::LaufendeMultiauswertung regeln;
+        return regeln;
+    }
+
 public:
     explicit Gestartet(Umgebung& u)
-        : kontest_(std::make_unique<core::Kontest>(scoring::Multiauswertung)),
+        : kontest_(std::make_unique<core::Kontest>(&Regeln())),
           erfassung_(std::make_unique<core::Erfassung>(u.uhr, u.zone, u.meldungen, *kontest_)),
           fenster_(std::make_unique<app::TLogForm>(*kontest_, *erfassung_)) {}
 
@@ -157,6 +162,17 @@ inline void Taste(Qt::Key taste, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QTest::keyClick(ziel, taste, mod);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+// A QSO typed with Enter from the callsign field to the save, the reports as the mode gives them.
+inline void QsoTippen(const QString& call, const QString& dok) {
+    Tippe(call);
+    Taste(Qt::Key_Return); // to the report given
+    Taste(Qt::Key_Return); // to the report received
+    Taste(Qt::Key_Return); // to the received DOK
+    Tippe(dok);
+    Taste(Qt::Key_Return); // to "Speichern"
+    Taste(Qt::Key_Return); // saves
 }
 
 } // namespace testsupport

@@ -7,6 +7,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -33,7 +34,8 @@ TEST(Hauptfenster, FirstStartWithoutAnyFile) {
     EXPECT_EQ(u.meldungen.Texte(), QStringList{"Kontestbeginn? Keinen Logfile gefunden: LOG.TXT"});
     EXPECT_EQ(u.meldungen.eintraege[0].art, "Zeige");
     EXPECT_EQ(f->windowTitle(), QStringLiteral("RLP Aktivitätsabend / CALL UNBEKANNT -Tarvex"));
-    EXPECT_EQ(f->centralWidget()->size(), QSize(639, 409));
+    EXPECT_EQ(f->centralWidget()->size(), QSize(639, 429));
+    EXPECT_EQ(f.Anzeige("pnlTrx")->text(), "TRX: aus");
     EXPECT_EQ(f.Anzeige("pnlQsoAnzahl")->text(), "QSO Anzahl: 0");
     EXPECT_EQ(f.Anzeige("lblMode")->text(), "SSB ");
     EXPECT_TRUE(f.Aktion("SSB1")->isChecked());
@@ -72,12 +74,20 @@ TEST(Hauptfenster, MenuCaptions) {
         {f.Aktion("mnuOfflineerfassung"), "Erfassung nach Kontest"},
         {f.Aktion("mnuUhrUTC"), "UTC"},
         {f.Aktion("mnuLokalzeit"), "Lokalzeit"},
+        {f.Aktion("mnuTransceiver"), "Transceiver…"},
         {f.Aktion("AutomatischeSuche1"), "Automatische Suche"},
         {f.Aktion("mnuProgramminfo"), "Programminfo"},
         {f.Aktion("mnuVerCheck"), "Versionsprüfung"},
         {f.Aktion("mnuStarthinweise"), "Starthinweise anzeigen"}};
     for (const auto& [a, text] : items)
         EXPECT_EQ(a->text(), QString::fromUtf8(text));
+    // The rig's settings between the clock's submenu and the separator before the modes.
+    const QList<QAction*> einst = f.Kind<QMenu>("Einstellungen1")->actions();
+    const qsizetype i = einst.indexOf(f.Aktion("mnuTransceiver"));
+    ASSERT_GT(i, 0);
+    ASSERT_LT(i + 1, einst.size());
+    EXPECT_EQ(einst[i - 1]->menu(), f.Kind<QMenu>("mnuUhrdifferenz"));
+    EXPECT_TRUE(einst[i + 1]->isSeparator());
 }
 
 TEST(Hauptfenster, StartWithFiveQsosShowsThemNewestFirst) {

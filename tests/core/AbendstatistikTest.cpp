@@ -194,7 +194,7 @@ TEST(Abendstatistik, RateOfTheLastTenQsos) {
         for (int m : minuten) {
             const QString zeit = QTime(19, 0).addSecs(m * 60).toString(QStringLiteral("hh:mm:ss"));
             l.Anhaengen(Werte({"01.02.2026", "", "80"}));
-            l.SpalteZeit.back() = zeit;
+            l.SpalteZeit.Setzen(l.SpalteZeit.size() - 1, zeit);
         }
         return l;
     };
@@ -227,7 +227,7 @@ TEST(Abendstatistik, RateOfTheLastTenQsos) {
     }
     // A QSO without a moment is not one of the ten.
     core::LogSpalten l = log({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    l.SpalteZeit[3] = QStringLiteral("99:99:00");
+    l.SpalteZeit.Setzen(3, QStringLiteral("99:99:00"));
     Abendstatistik s;
     s.Neuberechnen(l, {});
     EXPECT_EQ(s.Rate10Text(), QStringLiteral("Rate letzte 10 QSOs: \u2013"));

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 using namespace core;
 using testsupport::MeldungsRekorder;
@@ -95,6 +96,88 @@ TEST(Erfassung, BandRule) {
     };
     for (const auto& [getippt, bleibt] : faelle)
         EXPECT_EQ(Erfassung::BandNachVerlassen(QString::fromLatin1(getippt)), bleibt) << getippt;
+}
+
+// The rig's mode replaces the report fields, so it is taken up only between QSOs: before a
+// callsign was typed, or once the QSO being typed is saved or discarded.
+TEST(Erfassung, TheRigsModeWaitsForTheQsoBeingTyped) {
+    using B = Betriebsart;
+    using Rig = std::optional<B>;
+    struct Fall {
+        const char* name;
+        const char* call; // typed before the rig's modes arrive; nullptr: nothing typed
+        std::vector<Rig> rig;
+        bool zeigen;    // the last one is shown at once
+        B waehrend;     // the mode of the QSO in the mask
+        B danach;       // after the QSO's end
+        bool speichern; // the QSO is saved, otherwise discarded
+    } faelle[] = {
+        {"arrives_between_qsos", nullptr, {B::CW}, true, B::CW, B::CW, false},
+        {"arrives_while_typing_and_waits_for_the_save",
+         "QA2XYZ",
+         {B::CW},
+         false,
+         B::SSB,
+         B::CW,
+         true},
+        {"waits_for_the_discard", "QA2XYZ", {B::FM}, false, B::SSB, B::FM, false},
+        {"the_last_of_two_wins", "QA2XYZ", {B::CW, B::RTTY}, false, B::SSB, B::RTTY, true},
+        {"back_to_the_mask_s_mode_before_the_end",
+         "QA2XYZ",
+         {B::CW, B::SSB},
+         false,
+         B::SSB,
+         B::SSB,
+         true},
+        {"a_callsign_typed_and_emptied_again", "", {B::CW}, false, B::SSB, B::CW, false},
+        {"maps_to_nothing_between_qsos", nullptr, {std::nullopt}, false, B::SSB, B::SSB, false},
+        {"maps_to_nothing_while_typing", "QA2XYZ", {std::nullopt}, false, B::SSB, B::SSB, true},
+        {"maps_to_nothing_after_a_waiting_mode",
+         "QA2XYZ",
+         {B::CW, std::nullopt},
+         false,
+         B::SSB,
+         B::CW,
+         true},
+        {"the_mask_s_own_mode_changes_nothing", nullptr, {B::SSB}, false, B::SSB, B::SSB, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Maske m(ZweiQsos);
+        if (f.call) {
+            m.erfassung.RufzeichenGeaendert("QA2");
+            m.erfassung.RufzeichenGeaendert(QString::fromLatin1(f.call));
+        }
+        const BetriebsartDaten* gezeigt = nullptr;
+        for (const Rig& art : f.rig)
+            gezeigt = m.erfassung.ModusVomRig(art);
+        EXPECT_EQ(gezeigt != nullptr, f.zeigen);
+        if (gezeigt) {
+            EXPECT_EQ(gezeigt->art, f.waehrend);
+        }
+        EXPECT_EQ(m.erfassung.Modus(), f.waehrend);
+        if (f.speichern) {
+            m.erfassung.Speichern({"", "20:15", "QA2XYZ", "57", "K32", "55", "K01", "2", "", ""},
+                                  false);
+            EXPECT_EQ(m.kontest.Log().SpalteMode.last(),
+                      QString::fromLatin1(Daten(f.waehrend).menu))
+                << "saved in the mode it was typed in";
+        }
+        EXPECT_EQ(m.erfassung.QsoBeenden().art, f.danach);
+        EXPECT_EQ(m.erfassung.Modus(), f.danach);
+        EXPECT_FALSE(m.erfassung.WartenderModus().has_value());
+        // The next QSO starts between QSOs again.
+        EXPECT_NE(m.erfassung.ModusVomRig(B::SSTV), nullptr);
+    }
+}
+
+// The operator's own choice while a rig's mode waits is the newer one.
+TEST(Erfassung, TheMenuOverridesAWaitingRigMode) {
+    Maske m(ZweiQsos);
+    m.erfassung.RufzeichenGeaendert("QA2XYZ");
+    EXPECT_EQ(m.erfassung.ModusVomRig(Betriebsart::CW), nullptr);
+    EXPECT_EQ(m.erfassung.ModusWaehlen(Betriebsart::FM).art, Betriebsart::FM);
+    EXPECT_EQ(m.erfassung.QsoBeenden().art, Betriebsart::FM);
 }
 
 // Every field after the callsign: a callsign first, then the duplicate check with its message,

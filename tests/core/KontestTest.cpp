@@ -24,21 +24,30 @@ void Starten(Kontest& k) {
     k.LogLaden();
 }
 
-// An evaluation that counts QSOs and notes what the log and the file held when it ran.
-struct Zaehler {
-    int laeufe = 0;
-    int qsosImLog = -1;
-    QByteArray dateiBeimLauf;
-    Auswerter Funktion() {
-        return [this](const LogSpalten& log, const IniRecord&, const SonderListen&) {
-            ++laeufe;
-            qsosImLog = log.Anzahl();
-            QFile f(QString::fromLatin1(LogDateiName));
-            dateiBeimLauf = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-            Auswertung a;
-            a.Multis = log.Anzahl();
-            return a;
-        };
+// An evaluation that counts QSOs as multipliers and notes what the log and the file held when it
+// ran, whether over the whole log or for one QSO.
+struct Zaehler final : Auswerter {
+    mutable int laeufe = 0;
+    mutable int qsosImLog = -1;
+    mutable QByteArray dateiBeimLauf;
+    void Lauf(const LogSpalten& log) const {
+        ++laeufe;
+        qsosImLog = log.Anzahl();
+        QFile f(QString::fromLatin1(LogDateiName));
+        dateiBeimLauf = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void Neu(AuswertungsStand& s, const LogSpalten& log, const IniRecord&,
+             const SonderListen&) const override {
+        Lauf(log);
+        s.Distrikt = "K";
+        s.Qsos = s.Multis = log.Anzahl();
+        s.Beitraege.resize(log.Anzahl());
+    }
+    void Dazu(AuswertungsStand& s, const LogSpalten& log, int, const SonderListen&) const override {
+        Lauf(log);
+        ++s.Qsos;
+        ++s.Multis;
+        s.Beitraege.append(1);
     }
 };
 } // namespace
@@ -47,7 +56,7 @@ TEST(Kontest, StartWithoutFilesAndWithALog) {
     {
         TestWelt welt;
         Zaehler z;
-        Kontest k(z.Funktion());
+        Kontest k(&z);
         const StartEinstellungen e = k.EinstellungenLaden({5, 5, 655});
         EXPECT_EQ(k.Ini().Stationscall, "CALL UNBEKANNT");
         EXPECT_TRUE(e.starthinweise);
@@ -65,7 +74,7 @@ TEST(Kontest, StartWithoutFilesAndWithALog) {
         welt.Schreibe("LOG.TXT", Kopf + "1;d;z;QA1ABC;59;K32;59;K01;80;;SSB;\r\n"
                                         "1;d;z;QB/QA3ABC;59;K32;59;Z22;40;;SSB;\r\n");
         Zaehler z;
-        Kontest k(z.Funktion());
+        Kontest k(&z);
         k.EinstellungenLaden({5, 5, 655});
         EXPECT_EQ(k.Ini().FDmanagerDOK, "K32");
         EXPECT_TRUE(k.Sonderlisten().SonderDOKListe.Enthaelt("z22"));
@@ -85,7 +94,7 @@ TEST(Kontest, StartWithoutFilesAndWithALog) {
 TEST(Kontest, SaveSequenceWritesTheLineBeforeTheEvaluation) {
     TestWelt welt;
     Zaehler z;
-    Kontest k(z.Funktion());
+    Kontest k(&z);
     Starten(k);
     const Kontest::Gespeichert g = k.Speichern(Qso("QA1ABC", " K 32 "));
     EXPECT_TRUE(g.aufPlatte);
@@ -105,7 +114,7 @@ TEST(Kontest, SaveSequenceWritesTheLineBeforeTheEvaluation) {
     EXPECT_EQ(k.Liste().index(0, 2).data().toString(), "QA2ABC");
     EXPECT_EQ(k.QsoNummer(), 3);
     // A second contest object reads back what the first wrote.
-    Kontest neu(z.Funktion());
+    Kontest neu(&z);
     Starten(neu);
     EXPECT_EQ(neu.Log().SpalteCall, (QStringList{"QA1ABC", "QA2ABC"}));
 }
@@ -117,7 +126,7 @@ TEST(Kontest, ACallsignIsCheckedAndSavedWithoutTheBlanksAtItsEnds) {
     welt.Schreibe("LOG.TXT", Kopf + "1;d;z; QA1ABC;59;K32;59;K01;80;;SSB;\r\n"
                                     "1;d;z;QB/QA3ABC\t;59;K32;59;Z22;40;;SSB;\r\n");
     Zaehler z;
-    Kontest k(z.Funktion());
+    Kontest k(&z);
     Starten(k);
     const std::pair<const char*, Kontest::Pruefung> faelle[] = {
         {"QA1ABC", Kontest::Pruefung::Gearbeitet},     {" QA1ABC", Kontest::Pruefung::Gearbeitet},

@@ -27,24 +27,32 @@ const QByteArray Drei = Kopf + "1;24.03.2026;19:01:00;QA1AA;59;K32;59;K01;80;;SS
                                "1;24.03.2026;19:02:00;QA2BB;59;K32;59;K02;2;;SSB;\r\n"
                                "1;24.03.2026;19:03:00;QA3CC;59;K32;59;Z22;2;portabel;SSB;\r\n";
 
-// An evaluation that counts its runs and the QSOs it saw.
-struct Zaehler {
-    int laeufe = 0;
-    Auswerter Funktion() {
-        return [this](const LogSpalten& log, const IniRecord&, const SonderListen&) {
-            ++laeufe;
-            Auswertung a;
-            a.Multis = log.Anzahl();
-            a.QsoPunkte = log.SpalteDokEin.count(QStringLiteral("NEU"));
-            return a;
-        };
+// An evaluation that counts its runs, the QSOs it saw as multipliers and those with the DOK
+// "NEU" as points.
+struct Zaehler final : Auswerter {
+    mutable int laeufe = 0;
+    void Neu(AuswertungsStand& s, const LogSpalten& log, const IniRecord&,
+             const SonderListen&) const override {
+        ++laeufe;
+        s.Distrikt = "K";
+        s.Qsos = s.Multis = log.Anzahl();
+        s.PunkteQsos = log.SpalteDokEin.count(QStringLiteral("NEU"));
+        s.Beitraege.resize(log.Anzahl());
+    }
+    void Dazu(AuswertungsStand& s, const LogSpalten& log, int qso,
+              const SonderListen&) const override {
+        ++laeufe;
+        ++s.Qsos;
+        ++s.Multis;
+        s.PunkteQsos += log.SpalteDokEin[qso] == u"NEU";
+        s.Beitraege.append(1);
     }
 };
 
 struct Gestartet {
     TestWelt welt;
     Zaehler zaehler;
-    Kontest k{zaehler.Funktion()};
+    Kontest k{&zaehler};
     explicit Gestartet(const QByteArray& log) {
         welt.Schreibe("LOG.TXT", log);
         k.EinstellungenLaden({5, 5, 655});
@@ -426,7 +434,7 @@ TEST(Korrektur, AFailedRewriteChangesNothing) {
             Gestartet s(Drei);
             f.vorher(s);
             const QByteArray datei = s.Datei();
-            const QStringList calls = s.k.Log().SpalteCall;
+            const QStringList calls = s.k.Log().SpalteCall.Liste();
             const qint32 nummer = s.k.QsoNummer();
             const int laeufe = s.zaehler.laeufe;
             const int zeilen = s.k.Liste().rowCount();

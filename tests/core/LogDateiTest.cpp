@@ -1,10 +1,12 @@
 #include "core/LogDatei.h"
+#include "platform/Codepage.h"
 #include "support/AbbrechendeGeraete.h"
 #include "support/SonderDateien.h"
 #include "support/TestUmgebung.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace core;
 using testsupport::TestWelt;
@@ -295,4 +297,54 @@ TEST(LogZeileSchreiben, NoValueSplitsItsRecord) {
     ASSERT_TRUE(LogZeileSchreiben(welt.LogTxt(), log).geschrieben);
     EXPECT_EQ(welt.Lies("LOG.TXT"), Kopf + "1;d;z;QA,1;59;K,32;59;Z 22;2;a,b c;SSB;\r\n");
     EXPECT_EQ(LogFelder(log.Qso(0)).DokAus, "K,32");
+}
+
+// The loader walks the file's bytes; a correction finds a QSO's line again through the decoded
+// text. Random files of odd pieces load into exactly the records the text's rules find, value for
+// value, with the same lines left out and the same stop at a newer version.
+TEST(LogInhaltLesen, TheBytesLoadAsTheTextsRulesReadThem) {
+    const QByteArray stuecke[] = {"1;",
+                                  "0;",
+                                  "01;",
+                                  "2;",
+                                  "10;",
+                                  "x;",
+                                  ";",
+                                  "1",
+                                  "\r\n",
+                                  "\n",
+                                  "\r",
+                                  "\r\n",
+                                  "a",
+                                  "K32",
+                                  "10.12.2026",
+                                  "13:27:00",
+                                  "DA1AA",
+                                  "Stra\xDF"
+                                  "e",
+                                  QByteArray("\0", 1),
+                                  " ",
+                                  "59;",
+                                  "1;10.12.2026;",
+                                  "1;24.03.2026;19:05:00;QA1ABC;59;K32;59;K01;2;;SSB;\r\n"};
+    std::mt19937 zufall(2024);
+    for (int n = 0; n < 1000; ++n) {
+        QByteArray inhalt = zufall() % 4 ? Kopf : QByteArray();
+        for (int i = int(zufall() % 40); i > 0; --i)
+            inhalt += stuecke[zufall() % std::size(stuecke)];
+        SCOPED_TRACE(inhalt.toPercentEncoding().toStdString());
+        LogSpalten log;
+        const LogLadeErgebnis e = LogInhaltLesen(inhalt, log);
+        const QString text = platform::AnsiNachText(inhalt);
+        const LogGliederung g = LogGliedern(text);
+        ASSERT_EQ(log.Anzahl(), g.saetze.size());
+        EXPECT_EQ(e.anzahl, log.Anzahl());
+        for (int i = 0; i < log.Anzahl(); ++i)
+            EXPECT_EQ(log.Qso(i),
+                      SatzWerte(QStringView(text).sliced(g.saetze[i].anfang, g.saetze[i].laenge)))
+                << i;
+        EXPECT_EQ(e.abgeschnitten, g.abgeschnitten);
+        EXPECT_EQ(e.ohneVersion, g.ohneVersion);
+        EXPECT_EQ(e.neuereVersion, g.neuereVersion);
+    }
 }

@@ -26,7 +26,9 @@ struct UpdWelt {
     UpdWelt() {
         QDir().mkpath(programm);
         QDir().mkpath(arbeit);
-        welt.Schreibe("programm/start.sh", "#!/bin/sh\necho \"$@\" > gestartet\n");
+        // The note appears whole or not at all: the test may look while the script still writes.
+        welt.Schreibe("programm/start.sh",
+                      "#!/bin/sh\necho \"$@\" > gestartet.neu && mv gestartet.neu gestartet\n");
         QFile::setPermissions(welt.Pfad("programm/start.sh"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* daten, size_t groesse
     core::LogSpalten log;
     const core::LogLadeErgebnis e = core::LogInhaltLesen(inhalt, log);
     FUZZ_PRUEFEN(e.anzahl == log.Anzahl());
-    for (const QStringList* spalte : log.Spalten())
+    for (const core::LogSpalte* spalte : log.Spalten())
         FUZZ_PRUEFEN(spalte->size() == log.Anzahl());
     FUZZ_PRUEFEN(e.bandGelesen == (log.Anzahl() > 0));
     FUZZ_PRUEFEN(!e.bandGelesen || e.letztesBand == log.SpalteBand.constLast());

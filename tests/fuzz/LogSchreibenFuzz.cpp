@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* daten, size_t groesse
 
     core::LogSpalten log;
     const core::LogLadeErgebnis e2 = core::LogInhaltLesen(nachher, log);
-    for (const QStringList* spalte : log.Spalten())
+    for (const core::LogSpalte* spalte : log.Spalten())
         FUZZ_PRUEFEN(spalte->size() == log.Anzahl());
     FUZZ_PRUEFEN(e2.abgeschnitten == e1.abgeschnitten);
     FUZZ_PRUEFEN(e2.ohneVersion == e1.ohneVersion);

@@ -139,14 +139,14 @@ TEST(Einsendepruefung, JederFehlerSeineZeile) {
 
         // The received DOK.
         {"ohne DOK",
-         [](Lage& l) { l.log.SpalteDokEin[1] = "  "; },
+         [](Lage& l) { l.log.SpalteDokEin.Setzen(1, "  "); },
          {"Hinweis: QA2BBB (17:10) ohne erhaltenen DOK"}},
         {"DOK zu kurz",
-         [](Lage& l) { l.log.SpalteDokEin[0] = "K1"; },
+         [](Lage& l) { l.log.SpalteDokEin.Setzen(0, "K1"); },
          {QStringLiteral("Hinweis: QA1ABC (17:00) DOK „K1“ ist weder Sonder-DOK noch Buchstabe "
                          "mit zwei Ziffern")}},
         {"DOK klein geschrieben zählt nicht als Distrikt",
-         [](Lage& l) { l.log.SpalteDokEin[0] = "k01"; },
+         [](Lage& l) { l.log.SpalteDokEin.Setzen(0, "k01"); },
          {QStringLiteral("Hinweis: QA1ABC (17:00) DOK „k01“ ist weder Sonder-DOK noch Buchstabe "
                          "mit zwei Ziffern")}},
         {"Sonder-DOK nicht in der Liste",
@@ -156,11 +156,11 @@ TEST(Einsendepruefung, JederFehlerSeineZeile) {
 
         // The band.
         {"Band ohne Multiplikatoren",
-         [](Lage& l) { l.log.SpalteBand[4] = "20"; },
+         [](Lage& l) { l.log.SpalteBand.Setzen(4, "20"); },
          {QStringLiteral("Hinweis: QA5EEE (17:40) auf Band „20“ ohne Multiplikatoren")}},
         {"Bänder aus der Bandtabelle",
          [](Lage& l) {
-             l.log.SpalteBand[4] = "20";
+             l.log.SpalteBand.Setzen(4, "20");
              l.stand.bandMitMultis = [](const QString& b) { return b != "80"; };
          },
          {QStringLiteral("Hinweis: QA1ABC (17:00) auf Band „80“ ohne Multiplikatoren")}},
@@ -180,18 +180,18 @@ TEST(Einsendepruefung, JederFehlerSeineZeile) {
          [](Lage& l) { l.Qso("15.10.2026", "17:05:00", "QA7GGG", "K07", "2"); },
          {"Hinweis: QA7GGG (17:05) am 15.10.2026, die meisten QSOs am 14.10.2026"}},
         {"ungültiges Datum",
-         [](Lage& l) { l.log.SpalteDatum[2] = "31.02.2026"; },
+         [](Lage& l) { l.log.SpalteDatum.Setzen(2, "31.02.2026"); },
          {QStringLiteral("Hinweis: QA3CCC/P (17:20) Datum oder Zeit ungültig („31.02.2026 "
                          "17:20:00“)")}},
         {"ungültige Zeit",
-         [](Lage& l) { l.log.SpalteZeit[2] = "25:00:00"; },
+         [](Lage& l) { l.log.SpalteZeit.Setzen(2, "25:00:00"); },
          {QStringLiteral("Hinweis: QA3CCC/P (25:00) Datum oder Zeit ungültig („14.10.2026 "
                          "25:00:00“)")}},
 
         // The order: errors first, then the hints group by group.
         {"Fehler vor Hinweisen",
          [](Lage& l) {
-             l.log.SpalteBand[0] = "20";
+             l.log.SpalteBand.Setzen(0, "20");
              l.Qso("14.10.2026", "17:45:00", "QA1ABC", "", "2");
              l.station.FDmanagerOrt = "";
              l.stand.vonAussen = true;

@@ -1,14 +1,13 @@
 // The client and the program's own rigctld against Debian's rigctld with Hamlib's dummy rig
 // (model 1), set by rigctl as another program on the same rig would: the frequency and mode
-// arrive, a killed daemon is seen, started again by the program and found again.
+// arrive, a killed daemon is seen, started again by the program and found again; the test of the
+// settings finds the dummy rig through a rigctld of its own.
+#include "support/DummyRig.h"
 #include "transceiver/RigctldKlient.h"
 #include "transceiver/RigctldProzess.h"
+#include "transceiver/VerbindungsProbe.h"
 
-#include <QHostAddress>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTcpServer>
 #include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -19,43 +18,17 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A port nothing listens on, never rigctld's usual one: a daemon of the desktop may be there.
-quint16 FreierPort() {
-    for (;;) {
-        QTcpServer s;
-        if (!s.listen(QHostAddress::LocalHost, 0))
-            return 0;
-        if (s.serverPort() != 4532)
-            return s.serverPort();
-    }
-}
-
-QString Rigctl(quint16 port, const QStringList& befehl) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStandardPaths::findExecutable(QStringLiteral("rigctl")),
-            QStringList{QStringLiteral("-m"), QStringLiteral("2"), QStringLiteral("-r"),
-                        QStringLiteral("127.0.0.1:%1").arg(port)} +
-                befehl);
-    if (!p.waitForFinished(15000))
-        return QStringLiteral("rigctl hängt");
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QStringLiteral("rigctl: ") + QString::fromLocal8Bit(p.readAll());
-    return {};
-}
-
 bool Warte(const std::function<bool()>& bedingung) {
     return QTest::qWaitFor(bedingung, 15000);
 }
 
 TEST(RigctldEcht, FollowsTheDummyRigAndFindsItAgainAfterAKill) {
-    if (QStandardPaths::findExecutable(QStringLiteral("rigctld")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("rigctl")).isEmpty())
-        GTEST_SKIP() << "rigctld und rigctl fehlen (Debian-Paket libhamlib-utils)";
+    if (!testsupport::RigctldDa())
+        GTEST_SKIP() << testsupport::OhneRigctld;
     TransceiverEinstellungen e;
     e.Aktiv = true;
     e.Modell = 1;
-    e.Port = FreierPort();
+    e.Port = testsupport::FreierRigPort();
     ASSERT_NE(e.Port, 0);
 
     auto daemon = std::make_unique<RigctldProzess>();
@@ -69,10 +42,10 @@ TEST(RigctldEcht, FollowsTheDummyRigAndFindsItAgainAfterAKill) {
     ASSERT_TRUE(Warte([&] { return klient.Zustand() == V::Verbunden; }))
         << daemon->LetzteAusgabe().toStdString();
 
-    ASSERT_EQ(Rigctl(e.Port, {"M", "USB", "2400"}), "");
+    ASSERT_EQ(testsupport::Rigctl(e.Port, {"M", "USB", "2400"}), "");
     ASSERT_TRUE(Warte([&] { return klient.Mode() == "USB"; }));
-    ASSERT_EQ(Rigctl(e.Port, {"F", "432200000"}), "");
-    ASSERT_EQ(Rigctl(e.Port, {"M", "FM", "15000"}), "");
+    ASSERT_EQ(testsupport::Rigctl(e.Port, {"F", "432200000"}), "");
+    ASSERT_EQ(testsupport::Rigctl(e.Port, {"M", "FM", "15000"}), "");
     ASSERT_TRUE(Warte([&] { return klient.Frequenz() == 432200000 && klient.Mode() == "FM"; }));
     ASSERT_FALSE(hz.isEmpty());
     EXPECT_EQ(hz.last().at(0).toLongLong(), 432200000);
@@ -93,6 +66,23 @@ TEST(RigctldEcht, FollowsTheDummyRigAndFindsItAgainAfterAKill) {
     daemon.reset();
     EXPECT_NE(::kill(static_cast<pid_t>(zweiter), 0), 0) << "rigctld outlives its owner";
     ASSERT_TRUE(Warte([&] { return klient.Zustand() == V::Getrennt; }));
+}
+
+TEST(RigctldEcht, TheTestOfTheSettingsStartsAndEndsItsOwnRigctld) {
+    if (!testsupport::RigctldDa())
+        GTEST_SKIP() << testsupport::OhneRigctld;
+    TransceiverEinstellungen e;
+    e.Modell = 1;
+    e.Port = testsupport::FreierRigPort();
+    VerbindungsProbe probe;
+    QSignalSpy fertig(&probe, &VerbindungsProbe::Fertig);
+    probe.Starte(e, true);
+    ASSERT_TRUE(Warte([&] { return !fertig.isEmpty(); }));
+    EXPECT_EQ(
+        fertig.first().at(0).toString(),
+        QStringLiteral("rigctld auf 127.0.0.1:%1 antwortet: 145,000 MHz FM, Band 2.").arg(e.Port));
+    EXPECT_TRUE(fertig.first().at(1).toBool());
+    EXPECT_FALSE(testsupport::HoertAuf(e.Port)) << "the test's rigctld outlives the test";
 }
 
 } // namespace

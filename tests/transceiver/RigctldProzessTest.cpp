@@ -2,6 +2,7 @@
 // started: its command line, that it ends with its owner (even when it ignores SIGTERM), that a
 // missing rigctld is reported once, and that one that ends on its own is started again.
 #include "transceiver/RigctldProzess.h"
+#include "FalschesRigctld.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,58 +15,12 @@
 
 using transceiver::RigctldProzess;
 using transceiver::TransceiverEinstellungen;
+using transceivertest::FalschesRigctld;
+using transceivertest::Suchpfad;
 using L = RigctldProzess::Lage;
 using namespace std::chrono_literals;
 
 namespace {
-
-// PATH for the length of a test.
-class Suchpfad {
-public:
-    explicit Suchpfad(const QByteArray& pfad) : alt_(qgetenv("PATH")) { qputenv("PATH", pfad); }
-    ~Suchpfad() { qputenv("PATH", alt_); }
-
-private:
-    QByteArray alt_;
-};
-
-// A "rigctld" that writes its arguments (one a line) and its process id, then does `rumpf`.
-// `kopf` runs before it writes anything, so a test that sees the id knows `kopf` has run.
-class FalschesRigctld {
-public:
-    explicit FalschesRigctld(const QByteArray& rumpf, const QByteArray& kopf = {})
-        : pfad_(qgetenv("PATH")), suchpfad_(dir_.path().toUtf8() + ':' + pfad_) {
-        QFile f(Datei("rigctld"));
-        f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\n" + kopf + "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
-                Datei("argumente").toUtf8() + "'\necho $$ >> '" + Datei("pids").toUtf8() + "'\n" +
-                rumpf);
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QString Datei(const char* name) const { return QDir(dir_.path()).filePath(name); }
-    QStringList Argumente() const { return Lies("argumente"); }
-    QList<qint64> Pids() const {
-        QList<qint64> pids;
-        for (const QString& z : Lies("pids"))
-            pids.append(z.toLongLong());
-        return pids;
-    }
-    bool WarteAufStarts(qsizetype n) const {
-        return QTest::qWaitFor([&] { return Pids().size() >= n; }, 5000);
-    }
-
-private:
-    QStringList Lies(const char* name) const {
-        QFile f(Datei(name));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-    QTemporaryDir dir_;
-    QByteArray pfad_;
-    Suchpfad suchpfad_;
-};
 
 bool Lebt(qint64 pid) {
     return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;

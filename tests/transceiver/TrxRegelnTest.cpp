@@ -1,6 +1,8 @@
 // The rules from the rig to the program: the mode mapping and the TRX panel's text and light.
 #include "transceiver/TrxRegeln.h"
 
+#include "core/Baender.h"
+
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -15,19 +17,10 @@ inline void PrintTo(Betriebsart art, std::ostream* aus) {
 
 namespace {
 
-// The contest bands' ranges as the band table gives them.
+// The band box's band for a frequency, from the band table.
 std::optional<QString> Band(qint64 hz) {
-    const struct {
-        qint64 von, bis;
-        const char* band;
-    } baender[] = {{3'500'000, 3'800'000, "80"},
-                   {7'000'000, 7'200'000, "40"},
-                   {28'000'000, 29'700'000, "10"},
-                   {144'000'000, 146'000'000, "2"},
-                   {430'000'000, 440'000'000, "0.70"}};
-    for (const auto& b : baender)
-        if (hz >= b.von && hz <= b.bis)
-            return QString::fromLatin1(b.band);
+    if (const core::Band* b = core::BandZuFrequenz(hz))
+        return QString::fromLatin1(b->text);
     return std::nullopt;
 }
 
