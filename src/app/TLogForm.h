@@ -35,6 +35,7 @@ class TStartInfoForm;
 class TLogFormInfo;
 class TfrmLogUpdate;
 class TTransceiverDlg;
+class TSicherungDlg;
 } // namespace dialogs
 
 namespace app {
@@ -137,6 +138,11 @@ private:
     void mnuListenNeuEinlesenClick();
     void mnuStarthinweiseClick();
     void mnuTransceiverClick();
+    void mnuSicherungClick();
+    // The status panel "Sicherung" and the open dialog show the copies' latest state.
+    void SicherungAnzeigen();
+    // Closing: the last copy, waited for a few seconds at most; a failure is named in one box.
+    void SicherungAbschliessen();
     void ToolButton4Click();
     void HinweisTimerTimer();
     void TabbedNotebook1Enter();
@@ -164,6 +170,7 @@ private:
     std::unique_ptr<report::TfrmLogPdf> frmLogPdf;
     std::unique_ptr<report::TfrmPrintPreview> frmPrintPreview;
     std::unique_ptr<dialogs::TTransceiverDlg> TransceiverDlg;
+    std::unique_ptr<dialogs::TSicherungDlg> SicherungDlg;
     std::unique_ptr<core::ArchivLeser> archivLeser_;
     std::unique_ptr<FokusVerteiler> fokus_;
     std::unique_ptr<TastenHaken> tastenHaken_;

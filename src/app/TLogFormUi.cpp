@@ -144,6 +144,7 @@ void TLogFormUi::MenueAufbauen(QMainWindow* fenster) {
         uhrGruppe->addAction(a);
     }
     mnuTransceiver = neu(einst, "mnuTransceiver", QStringLiteral("Transceiver…"));
+    mnuSicherung = neu(einst, "mnuSicherung", QStringLiteral("Sicherung…"));
     einst->addSeparator()->setObjectName(QStringLiteral("N1"));
     auto* modeGruppe = new QActionGroup(fenster);
     const std::pair<QAction**, core::Betriebsart> modi[] = {
@@ -359,7 +360,7 @@ void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
     };
     const auto reihe = [flaeche](int oben, std::initializer_list<Feld> felder) {
         for (const auto& f : felder) {
-            auto* l = new QLabel(QString::fromLatin1(f.text), flaeche);
+            auto* l = new QLabel(QString::fromUtf8(f.text), flaeche);
             l->setObjectName(QString::fromLatin1(f.name));
             l->setGeometry(f.left, oben, f.breite, StatusZeilenHoehe);
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -373,8 +374,11 @@ void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
            {&Panel3, "Panel3", 138, 135, "Panel3"},
            {&pnlQsoAnzahl, "pnlQsoAnzahl", 273, 140, "QSO Anzahl: "},
            {&pnlQsoPunkte, "pnlQsoPunkte", 415, 218, "Qso Punkte: "}});
-    // The rig first; the room from 254 to 633 is for the panels that follow it.
-    reihe(ClientHoehe - StatusZeilenHoehe, {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus"}});
+    // The rig first, the copies of the log at the right end; the room from 254 to 373 between them
+    // is kept for the rate.
+    reihe(ClientHoehe - StatusZeilenHoehe,
+          {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus"},
+           {&pnlSicherung, "pnlSicherung", 374, 259, "Sicherung: –"}});
 }
 
 void TLogFormUi::SetzeTabReihenfolge(bool nachKontest) {

@@ -134,9 +134,9 @@ public:
     // Closing: the main window's position when it moved, then the time mode.
     void BeimSchliessenSpeichern(int logformLeft, int logformTop);
 
-    // --- the copies of LOG.TXT, taken by a worker thread of their own from EinstellungenLaden on ---
-    // The copies with their settings, for the one who shows their results (the signal Gesichert,
-    // Anzeige); null before EinstellungenLaden.
+    // --- the copies of LOG.TXT, taken by a worker thread of their own from EinstellungenLaden on
+    // --- The copies with their settings, for the one who shows their results (the signal
+    // Gesichert, Anzeige); null before EinstellungenLaden.
     const LogSicherung* Sicherung() const { return sicherung_.get(); }
     // "Speichern" of the dialog "Sicherung": written to Log.ini [Sicherung], then taken from the
     // next copy on; a failed write leaves the copies as they were.

@@ -23,6 +23,8 @@ struct SicherungsEinstellungen {
     QString Ordner = QStringLiteral("Sicherung"); // relative to LOG.TXT's folder, or absolute
     qint32 Alle = 10;   // a copy after every so many QSOs; 0: only at the start and at closing
     qint32 Anzahl = 20; // copies kept
+    friend bool operator==(const SicherungsEinstellungen&,
+                           const SicherungsEinstellungen&) = default;
 };
 // An empty Ordner, a negative Alle or an Anzahl below 1 reads as its default.
 SicherungsEinstellungen SicherungsEinstellungenLesen(const platform::IniDatei& ini);
