@@ -38,7 +38,8 @@ void DoksTrimmen(LogSpalte& doks) {
 
 } // namespace
 
-Kontest::Kontest(const Auswerter* auswerter) : auswertung_(auswerter), liste_(log_) {}
+Kontest::Kontest(const Auswerter* auswerter, LogSicherung::Kopierer kopierer)
+    : auswertung_(auswerter), liste_(log_), kopierer_(std::move(kopierer)) {}
 
 Kontest::~Kontest() = default;
 
@@ -55,11 +56,7 @@ StartEinstellungen Kontest::EinstellungenLaden(const HauptfensterLage& lage) {
     StartEinstellungen e =
         EinstellungenLesen(ini, lage, QString::fromLatin1(platform::DateiVersion));
     ini_ = e.record;
-    const SicherungsEinstellungen sicherung = SicherungsEinstellungenLesen(ini);
-    if (sicherung_)
-        sicherung_->SetzeEinstellungen(sicherung);
-    else
-        sicherung_ = std::make_unique<LogSicherung>(LogPfad(), sicherung);
+    SicherungEinrichten(SicherungsEinstellungenLesen(ini));
     SonderListenStartLaden(sonderlisten_, platform::ProgrammVerzeichnis());
     auswertung_.Veralten();
     qsoNummer_ = 1;
@@ -343,10 +340,14 @@ void Kontest::SicherungsEinstellungenAendern(const SicherungsEinstellungen& neu)
     // Log.ini first: a write that fails leaves the copies as the file has them.
     platform::IniDatei ini(platform::EinstellungsDatei());
     SicherungsEinstellungenSchreiben(ini, neu);
+    SicherungEinrichten(neu);
+}
+
+void Kontest::SicherungEinrichten(const SicherungsEinstellungen& e) {
     if (sicherung_)
-        sicherung_->SetzeEinstellungen(neu);
+        sicherung_->SetzeEinstellungen(e);
     else
-        sicherung_ = std::make_unique<LogSicherung>(LogPfad(), neu);
+        sicherung_ = std::make_unique<LogSicherung>(LogPfad(), e, nullptr, kopierer_);
 }
 
 void Kontest::JetztSichern() {

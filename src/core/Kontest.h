@@ -26,8 +26,10 @@ namespace core {
 
 class Kontest {
 public:
-    // The evaluation's rules (scoring's); without them every evaluation is empty.
-    explicit Kontest(const Auswerter* auswerter);
+    // The evaluation's rules (scoring's); without them every evaluation is empty. `kopierer` takes
+    // each copy of LOG.TXT on the copies' worker: LogKopieren unless a test hands in a copy that
+    // hangs.
+    explicit Kontest(const Auswerter* auswerter, LogSicherung::Kopierer kopierer = {});
     ~Kontest();
     Kontest(const Kontest&) = delete;
     Kontest& operator=(const Kontest&) = delete;
@@ -171,6 +173,9 @@ private:
     // Writes the waiting QSOs; the message of a failure, or an empty text.
     QString Nachschreiben();
     LogFingerabdruck logStand_;
+    // The copies with these settings from now on, made at the first call.
+    void SicherungEinrichten(const SicherungsEinstellungen& e);
+    LogSicherung::Kopierer kopierer_;
     std::unique_ptr<LogSicherung> sicherung_;
 };
 

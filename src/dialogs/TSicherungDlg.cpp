@@ -32,6 +32,7 @@ TSicherungDlg::TSicherungDlg(Speichern speichern, Sichern sichern, QWidget* elte
     spnAnzahl = new QSpinBox(this);
     benannt(spnAnzahl, "spnAnzahl");
     spnAnzahl->setRange(1, 10000);
+    spnAnzahl->setSuffix(QStringLiteral(" Kopien"));
     auto* felder = new QFormLayout;
     felder->addRow(QStringLiteral("&Ordner:"), edtOrdner);
     felder->addRow(QStringLiteral("&Alle:"), spnAlle);

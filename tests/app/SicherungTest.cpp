@@ -5,9 +5,12 @@
 
 #include "dialogs/TSicherungDlg.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
+#include <future>
+#include <memory>
 
 using namespace testsupport;
 
@@ -167,4 +170,38 @@ TEST(SicherungFenster, TheDialogCopiesNowAndKeepsItsSettingsInLogIni) {
     QTest::qWait(100);
     EXPECT_EQ(Kopien(stick + "/Tarvex").size(), 1);
     EXPECT_TRUE(u.meldungen.eintraege.empty()) << u.meldungen.Texte().join('|').toStdString();
+}
+
+// A stick that no longer answers while the last copy is written: closing waits a few seconds at
+// most, names it in one box and ends; the copy is finished whole once the stick answers.
+TEST(SicherungFenster, AHangingCopyHoldsTheClosingOnlyAFewSeconds) {
+    Umgebung u;
+    auto stick = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> antwortet = stick->get_future().share();
+    u.kopierer = [antwortet](const QString& log, const core::LogStand& stand, const QString& ordner,
+                             int anzahl, bool* veraltet) {
+        antwortet.wait();
+        return core::LogKopieren(log, stand, ordner, anzahl, veraltet);
+    };
+    u.welt.Schreibe("Log.ini", LogIni("Sicherung", 0, 20));
+    u.welt.Schreibe("LOG.TXT", LogKopf);
+    auto f = Starte(u);
+    QsoTippen(Call(1), "K01");
+    QElapsedTimer uhr;
+    uhr.start();
+    f->close();
+    EXPECT_LT(uhr.elapsed(), 8000);
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_EQ(u.meldungen.eintraege.size(), 1u);
+    EXPECT_EQ(u.meldungen.eintraege[0].text,
+              "Die letzte Sicherung von LOG.TXT ist fehlgeschlagen:\r\nDie Sicherung nach " +
+                  QFileInfo(u.welt.Pfad("Sicherung")).absoluteFilePath() +
+                  " ist nach 5 Sekunden noch nicht fertig.");
+    EXPECT_EQ(f.Anzeige("pnlSicherung")->text(), "Sicherung fehlgeschlagen");
+
+    stick->set_value();
+    ASSERT_TRUE(f.Kontest().SicherungBeenden(std::chrono::seconds(10)));
+    const QStringList namen = Kopien(u.welt.Pfad("Sicherung"));
+    ASSERT_EQ(namen.size(), 1);
+    EXPECT_EQ(u.welt.Lies("Sicherung/" + namen[0]), u.welt.Lies("LOG.TXT"));
 }
