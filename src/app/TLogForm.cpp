@@ -13,6 +13,7 @@
 #include "dialogs/TSicherungDlg.h"
 #include "dialogs/TStartInfoForm.h"
 #include "dialogs/TStationsangabenDlg.h"
+#include "dialogs/TStatistikForm.h"
 #include "dialogs/TTransceiverDlg.h"
 #include "dialogs/TfrmLogUpdate.h"
 #include "export/Exporte.h"
@@ -116,6 +117,7 @@ void TLogForm::FormCreate() {
         Meldungen().Zeige(m);
     ZeigeAnzahl();
     ZeigeAuswertung(geladen.auswertung);
+    StatistikZeigen();
     ArchivLaden();
 
     // 16. Enter as Tab, and the focus handlers of the entry mask
@@ -169,6 +171,7 @@ void TLogForm::HandlerVerbinden() {
         {mnuStarthinweise, &TLogForm::mnuStarthinweiseClick},
         {mnuTransceiver, &TLogForm::mnuTransceiverClick},
         {mnuSicherung, &TLogForm::mnuSicherungClick},
+        {mnuStatistik, &TLogForm::mnuStatistikClick},
     };
     for (const auto& [aktion, handler] : menue)
         connect(aktion, &QAction::triggered, this, handler);
@@ -189,6 +192,7 @@ void TLogForm::HandlerVerbinden() {
     listenSeite_ = new QsoListenSeite(kontest_, QsoGrid, this, [this](const core::Auswertung& a) {
         ZeigeAnzahl();
         ZeigeAuswertung(a);
+        StatistikZeigen();
     });
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int seite) {
         if (seite == 1)
@@ -296,6 +300,15 @@ void TLogForm::FensterErzeugen() {
             SicherungAnzeigen();
         },
         [this] { kontest_.JetztSichern(); }, this);
+    StatistikForm = std::make_unique<dialogs::TStatistikForm>(
+        kontest_.Statistik(),
+        kontest_.StatistikLageLaden(core::HauptfensterLage{x(), y(), frameGeometry().width()}),
+        dialogs::StatistikAnbindung{
+            [this] {
+                return dialogs::StatistikUhr{erfassung_.StatistikJetzt(), erfassung_.Utc()};
+            },
+            [this](const core::StatistikLage& l) { kontest_.StatistikLageSpeichern(l); }},
+        this);
 }
 
 QWidget* TLogForm::AktivesFeld() const {
@@ -495,6 +508,7 @@ void TLogForm::Speichern(bool mitTaste) {
     const core::Kontest::Gespeichert g = erfassung_.Speichern(felder, mitTaste);
     ZeigeAnzahl();
     ZeigeAuswertung(g.auswertung);
+    StatistikZeigen();
     QSONrOutLabel1->setText(kontest_.Ini().FDmanagerDOK);
     VerwerfenButtonClick();
 }
@@ -539,6 +553,9 @@ void TLogForm::UhrTimer1Timer() {
     Panel2->setText(t.panel);
     if (t.zeit)
         ZeitEdit1->SetzeText(*t.zeit);
+    // The rate of the last hour moves on with the clock's minute.
+    if (RateMinute() != rateMinute_)
+        StatistikZeigen();
 }
 
 void TLogForm::ZeitmodusWaehlen(bool utc) {
@@ -547,6 +564,7 @@ void TLogForm::ZeitmodusWaehlen(bool utc) {
     lblZeitmode->setText(erfassung_.ZeitmodusText());
     if (zeit)
         ZeitEdit1->SetzeText(*zeit);
+    StatistikZeigen();
 }
 
 void TLogForm::mnuUhrUTCClick() {
@@ -568,6 +586,7 @@ void TLogForm::mnuOfflineerfassungClick() {
     edtOfflineDatum->setVisible(an);
     lblOfflineDatum->setVisible(an);
     SetzeTabReihenfolge(an);
+    StatistikZeigen();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -727,6 +746,23 @@ void TLogForm::SicherungAnzeigen() {
         SicherungDlg->ZeigeStand(a);
 }
 
+void TLogForm::mnuStatistikClick() {
+    if (StatistikForm)
+        StatistikForm->Zeigen();
+}
+
+std::optional<qint64> TLogForm::RateMinute() const {
+    const std::optional<core::Moment> jetzt = erfassung_.StatistikJetzt();
+    return jetzt ? std::optional<qint64>(*jetzt / 60) : std::nullopt;
+}
+
+void TLogForm::StatistikZeigen() {
+    rateMinute_ = RateMinute();
+    pnlRate->setText(kontest_.Statistik().RateText(erfassung_.StatistikJetzt()));
+    if (StatistikForm && StatistikForm->isVisible())
+        StatistikForm->Aktualisieren();
+}
+
 void TLogForm::ToolButton4Click() {
     HinweisTimer->start();
 }
@@ -787,6 +823,9 @@ void TLogForm::closeEvent(QCloseEvent* ereignis) {
     kontest_.BeimSchliessenSpeichern(x(), y());
     if (SuchForm)
         SuchForm->Schliessen();
+    // Its place goes to Log.ini as it is hidden.
+    if (StatistikForm)
+        StatistikForm->hide();
     trx_->Beenden();
     SicherungAbschliessen();
     ereignis->accept();

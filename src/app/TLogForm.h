@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QDialog;
 class QTimer;
@@ -36,6 +37,7 @@ class TLogFormInfo;
 class TfrmLogUpdate;
 class TTransceiverDlg;
 class TSicherungDlg;
+class TStatistikForm;
 } // namespace dialogs
 
 namespace app {
@@ -143,6 +145,11 @@ private:
     void SicherungAnzeigen();
     // Closing: the last copy, waited for a few seconds at most; a failure is named in one box.
     void SicherungAbschliessen();
+    void mnuStatistikClick();
+    // The "Rate" panel and the window "Statistik" after a change of the log or of the clock.
+    void StatistikZeigen();
+    // The clock's minute on the time field's scale; nothing after the contest.
+    std::optional<qint64> RateMinute() const;
     void ToolButton4Click();
     void HinweisTimerTimer();
     void TabbedNotebook1Enter();
@@ -156,6 +163,8 @@ private:
     bool ersteAktivierung_ = true;
     QPointer<QWidget> letztesFenster_;
     QsoListenSeite* listenSeite_ = nullptr;
+    // RateMinute() when the rate was last shown.
+    std::optional<qint64> rateMinute_;
 
     // They go in the reverse order of their declaration, while the controls, which are the
     // window's children, are all still there: first the rig's link, which ends the program's own
@@ -171,6 +180,7 @@ private:
     std::unique_ptr<report::TfrmPrintPreview> frmPrintPreview;
     std::unique_ptr<dialogs::TTransceiverDlg> TransceiverDlg;
     std::unique_ptr<dialogs::TSicherungDlg> SicherungDlg;
+    std::unique_ptr<dialogs::TStatistikForm> StatistikForm;
     std::unique_ptr<core::ArchivLeser> archivLeser_;
     std::unique_ptr<FokusVerteiler> fokus_;
     std::unique_ptr<TastenHaken> tastenHaken_;

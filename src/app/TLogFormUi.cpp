@@ -167,6 +167,8 @@ void TLogFormUi::MenueAufbauen(QMainWindow* fenster) {
     AutomatischeSuche1->setObjectName(QStringLiteral("AutomatischeSuche1"));
     AutomatischeSuche1->setCheckable(true);
     AutomatischeSuche1->setChecked(true);
+    fensterMenue->addSeparator();
+    mnuStatistik = neu(fensterMenue, "mnuStatistik", QStringLiteral("Statistik"));
 
     auto* info = leiste->addMenu(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("mnuInfo"));
@@ -374,11 +376,11 @@ void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
            {&Panel3, "Panel3", 138, 135, "Panel3"},
            {&pnlQsoAnzahl, "pnlQsoAnzahl", 273, 140, "QSO Anzahl: "},
            {&pnlQsoPunkte, "pnlQsoPunkte", 415, 218, "Qso Punkte: "}});
-    // The rig first, the copies of the log at the right end; the room from 254 to 373 between them
-    // is kept for the rate.
+    // The rig first, then the rate; the copies of the log at the right end.
     reihe(ClientHoehe - StatusZeilenHoehe,
           {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus"},
-           {&pnlSicherung, "pnlSicherung", 374, 259, "Sicherung: –"}});
+           {&pnlRate, "pnlRate", 254, 105, "Rate: 0/h"},
+           {&pnlSicherung, "pnlSicherung", 360, 273, "Sicherung: –"}});
 }
 
 void TLogFormUi::SetzeTabReihenfolge(bool nachKontest) {

@@ -59,6 +59,7 @@ struct TLogFormUi {
     QAction* RTTY1 = nullptr;
     QAction* SSTV1 = nullptr;
     QAction* AutomatischeSuche1 = nullptr;
+    QAction* mnuStatistik = nullptr;
     QAction* mnuProgramminfo = nullptr;
     QAction* mnuVerCheck = nullptr;
     QAction* mnuStarthinweise = nullptr;
@@ -73,7 +74,8 @@ struct TLogFormUi {
     QLabel* pnlQsoAnzahl = nullptr;
     QLabel* pnlQsoPunkte = nullptr;
     QLabel* pnlTrx = nullptr;       // the rig's link, in the second row
-    QLabel* pnlSicherung = nullptr; // the copies of LOG.TXT, at the right of the second row
+    QLabel* pnlRate = nullptr;      // the QSOs of the last hour, right of it
+    QLabel* pnlSicherung = nullptr; // the copies of LOG.TXT, at the right end of the second row
 
     widgets::TMaskEdit* CallMaskEdit = nullptr;
     widgets::TMaskEdit* RSToutMaskEdit = nullptr;

@@ -61,6 +61,7 @@ StartEinstellungen Kontest::EinstellungenLaden(const HauptfensterLage& lage) {
     auswertung_.Veralten();
     qsoNummer_ = 1;
     log_.Leeren();
+    statistik_.Leeren();
     ausstehend_.clear();
     liste_.SetzeAusstehend(ausstehend_);
     return e;
@@ -125,7 +126,12 @@ Kontest::Gespeichert Kontest::Speichern(const QsoWerte& qso) {
         g.meldungen << meldung;
     // 4. the evaluation (the new QSO added to what it knows), 5. the counter, then the copy when
     // one is due
+    const bool dazu = auswertung_.Anschliessend(log_);
     g.auswertung = auswertung_.NachSpeichern(log_, ini_, sonderlisten_);
+    if (dazu)
+        statistik_.Dazu(log_, auswertung_.Stand());
+    else
+        statistik_.Neu(log_, auswertung_.Stand());
     ++qsoNummer_;
     if (sicherung_)
         sicherung_->Gespeichert(log_.Anzahl());
@@ -268,7 +274,9 @@ Kontest::Korrektur Kontest::QsoLoeschen(int index) {
 }
 
 Auswertung Kontest::Auswerten() {
-    return auswertung_.Neu(log_, ini_, sonderlisten_);
+    const Auswertung a = auswertung_.Neu(log_, ini_, sonderlisten_);
+    statistik_.Neu(log_, auswertung_.Stand());
+    return a;
 }
 
 QString Kontest::ArchivPfad() {
@@ -324,6 +332,16 @@ SuchEinstellungen Kontest::SuchEinstellungenLaden(const HauptfensterLage& lage) 
 void Kontest::SuchPositionSpeichern(int left, int top) {
     platform::IniDatei ini(platform::EinstellungsDatei());
     SuchPositionSchreiben(ini, ini_, left, top);
+}
+
+StatistikLage Kontest::StatistikLageLaden(const HauptfensterLage& lage) {
+    statistikLage_ = StatistikLageLesen(platform::IniDatei(platform::EinstellungsDatei()), lage);
+    return statistikLage_;
+}
+
+void Kontest::StatistikLageSpeichern(const StatistikLage& neu) {
+    platform::IniDatei ini(platform::EinstellungsDatei());
+    StatistikLageSchreiben(ini, statistikLage_, neu);
 }
 
 void Kontest::ZeitmodusSetzen(bool utc) {

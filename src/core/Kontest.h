@@ -9,12 +9,14 @@
 #include "core/Auswertung.h"
 #include "core/DokArchiv.h"
 #include "core/IniRecord.h"
+#include "core/LaufendeStatistik.h"
 #include "core/LogKorrektur.h"
 #include "core/LogSicherung.h"
 #include "core/LogSpalten.h"
 #include "core/QsoListe.h"
 #include "core/Rufzeichen.h"
 #include "core/SonderListen.h"
+#include "core/StatistikLage.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +52,9 @@ public:
     // What the evaluation knows per band and per QSO. After reloaded lists or changed station data
     // it still describes the old ones until the next save (or Auswerten).
     const AuswertungsStand& Auswertungsstand() const { return auswertung_.Stand(); }
+    // How the evening goes, from the log and the evaluation: a save adds its QSO, everything that
+    // evaluates the whole log recomputes it.
+    const Abendstatistik& Statistik() const { return statistik_.Statistik(); }
 
     // Start-up, first half: Log.ini and the special lists from the program's directory; the copies
     // of the log take their settings from [Sicherung].
@@ -131,6 +136,11 @@ public:
     SuchEinstellungen SuchEinstellungenLaden(const HauptfensterLage& lage);
     // The search window's position, written when it differs from the kept one.
     void SuchPositionSpeichern(int left, int top);
+    // The window "Statistik": its place and size from Log.ini, which are kept; without keys it
+    // stands beside the main window.
+    StatistikLage StatistikLageLaden(const HauptfensterLage& lage);
+    // Its place and size, written when they differ from the kept ones.
+    void StatistikLageSpeichern(const StatistikLage& neu);
     // "UTC" or "Lokalzeit" of the clock: kept now, written when the program closes.
     void ZeitmodusSetzen(bool utc);
     // Closing: the main window's position when it moved, then the time mode.
@@ -167,6 +177,8 @@ private:
     SonderListen sonderlisten_;
     DokArchiv archiv_;
     LaufendeAuswertung auswertung_;
+    LaufendeStatistik statistik_;
+    StatistikLage statistikLage_;
     QsoListenModell liste_;
     QList<int> ausstehend_;
 
