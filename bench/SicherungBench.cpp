@@ -15,6 +15,7 @@
 #include "core/LogSicherung.h"
 #include "platform/Pfade.h"
 #include "platform/ProfilDatei.h"
+#include "scoring/Multiauswertung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,7 +67,9 @@ void SpeichernMitSicherung(benchmark::State& state) {
     }
     int kopien = 0;
     {
-        core::Kontest k(nullptr);
+        // The program's evaluation rules: without them every save would evaluate the whole log.
+        const scoring::LaufendeMultiauswertung regeln;
+        core::Kontest k(&regeln);
         k.EinstellungenLaden({5, 5, 655});
         k.LogLaden();
         // The copy of the start goes before the clock runs.
