@@ -1,10 +1,10 @@
-// What a save costs the UI thread with a copy of the log due and without: the save sequence
-// (columns, list row, the flushed LOG.TXT line) plus the request to the worker, for a log that
-// already holds 1 000 or 20 000 QSOs.
-//   ohne:       no copies.
-//   faellig:    every save asks for a copy, which the worker takes while the clock stands (an
-//               operator needs longer than a copy between two QSOs). "Anfrage" is the request's
-//               share of the time, measured inside the loop.
+// What a save costs the UI thread with a copy of the log due and without: the contest's save
+// sequence (columns, list row, the flushed LOG.TXT line) with the request to the worker that ends
+// it, for a log that already holds 1 000 or 20 000 QSOs. The settings come from Log.ini
+// [Sicherung], as the program reads them.
+//   ohne:       Alle=0, no copies while saving.
+//   faellig:    Alle=1, every save asks for a copy, which the worker takes while the clock stands
+//               (an operator needs longer than a copy between two QSOs).
 //   nebenher:   no worker, but while the clock stands the same copy is taken on this thread: what
 //               a copy leaves behind in the caches and the disk's journal, so the difference to
 //               "faellig" is what the worker and the request add.
@@ -14,6 +14,8 @@
 #include "core/LogDatei.h"
 #include "core/LogSicherung.h"
 #include "platform/Pfade.h"
+#include "platform/ProfilDatei.h"
+#include "scoring/Multiauswertung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +23,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -59,45 +60,39 @@ void SpeichernMitSicherung(benchmark::State& state) {
     QDir::setCurrent(dir.path());
     const QByteArray log = LogMit(static_cast<int>(state.range(0)));
     Schreiben(dir.filePath("LOG.TXT"), log);
-    int kopien = 0;
-    std::chrono::nanoseconds anfrage{0};
+    const bool mitKopien = art == Faellig || art == Dauerlauf;
     {
-        core::Kontest k(nullptr);
+        platform::IniDatei ini(dir.filePath("Log.ini"));
+        core::SicherungsEinstellungenSchreiben(ini, {"Sicherung", mitKopien ? 1 : 0, 3});
+    }
+    int kopien = 0;
+    {
+        // The program's evaluation rules: without them every save would evaluate the whole log.
+        const scoring::LaufendeMultiauswertung regeln;
+        core::Kontest k(&regeln);
         k.EinstellungenLaden({5, 5, 655});
         k.LogLaden();
-        std::optional<core::LogSicherung> sicherung;
-        if (art == Faellig || art == Dauerlauf) {
-            sicherung.emplace(core::Kontest::LogPfad(),
-                              core::SicherungsEinstellungen{"Sicherung", 1, 3});
-            QObject::connect(&*sicherung, &core::LogSicherung::Gesichert,
-                             [&](const core::SicherungsErgebnis& e) { kopien += e.ok; });
-        }
+        // The copy of the start goes before the clock runs.
+        k.Sicherung()->Abwarten(std::chrono::seconds(30));
+        QCoreApplication::processEvents();
+        QObject::connect(k.Sicherung(), &core::LogSicherung::Gesichert,
+                         [&](const core::SicherungsErgebnis& e) { kopien += e.ok; });
         int n = 0;
         for (auto _ : state) {
             k.Speichern(Qso(n++));
-            if (sicherung) {
-                const auto vorher = std::chrono::steady_clock::now();
-                sicherung->Gespeichert(k.Log().Anzahl());
-                anfrage += std::chrono::steady_clock::now() - vorher;
-            }
             if (art == Dauerlauf)
                 continue;
             state.PauseTiming();
-            if (sicherung)
-                sicherung->Abwarten(std::chrono::seconds(10));
+            k.Sicherung()->Abwarten(std::chrono::seconds(10));
             if (art == Nebenher)
                 core::LogKopieren(core::Kontest::LogPfad(), dir.filePath("Sicherung"), 3,
                                   QDateTime::currentDateTimeUtc());
             state.ResumeTiming();
         }
-        if (sicherung)
-            sicherung->Schliessen(k.Log().Anzahl());
+        k.SicherungAbschliessen();
         QCoreApplication::processEvents();
     }
     state.counters["Kopien"] = kopien;
-    state.counters["Anfrage_us"] =
-        benchmark::Counter(std::chrono::duration<double, std::micro>(anfrage).count() /
-                           static_cast<double>(state.iterations()));
     state.SetLabel(Namen[art]);
     QDir::setCurrent(QDir::tempPath());
     platform::SetzeProgrammVerzeichnis({});
@@ -112,7 +107,8 @@ BENCHMARK(SpeichernMitSicherung)
 void Anforderung(benchmark::State& state) {
     QTemporaryDir dir;
     Schreiben(dir.filePath("LOG.TXT"), LogMit(1000));
-    core::LogSicherung sicherung(dir.filePath("LOG.TXT"), {"Sicherung", 1, 3});
+    const platform::Uhr uhr;
+    core::LogSicherung sicherung(dir.filePath("LOG.TXT"), {"Sicherung", 1, 3}, uhr);
     for (auto _ : state)
         sicherung.JetztSichern();
     sicherung.Schliessen(0);

@@ -11,6 +11,7 @@
 #include "dialogs/Hinweise.h"
 #include "dialogs/TLogEinreichenDlg.h"
 #include "dialogs/TLogFormInfo.h"
+#include "dialogs/TSicherungDlg.h"
 #include "dialogs/TStartInfoForm.h"
 #include "dialogs/TStationsangabenDlg.h"
 #include "dialogs/TStatistikForm.h"
@@ -47,7 +48,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace app {
 namespace {
@@ -85,6 +88,11 @@ void TLogForm::FormCreate() {
     mnuStarthinweise->setChecked(e.starthinweise);
     mnuDokVorschlag->setChecked(e.dokVorschlag);
     erfassung_.DokVorschlagSchalten(e.dokVorschlag);
+    // The copies of the log report to their panel; the first one is asked for once the log is
+    // loaded.
+    connect(kontest_.Sicherung(), &core::LogSicherung::Gesichert, this,
+            &TLogForm::SicherungAnzeigen);
+    SicherungAnzeigen();
     // 4. the stored position
     move(kontest_.Ini().LogformLeft, kontest_.Ini().LogformTop);
 
@@ -166,6 +174,7 @@ void TLogForm::HandlerVerbinden() {
         {mnuVerCheck, &TLogForm::mnuVerCheckClick},
         {mnuStarthinweise, &TLogForm::mnuStarthinweiseClick},
         {mnuTransceiver, &TLogForm::mnuTransceiverClick},
+        {mnuSicherung, &TLogForm::mnuSicherungClick},
         {mnuStatistik, &TLogForm::mnuStatistikClick},
     };
     for (const auto& [aktion, handler] : menue)
@@ -289,6 +298,12 @@ void TLogForm::FensterErzeugen() {
             trx_->Testen(e, std::move(fertig));
         },
         this);
+    SicherungDlg = std::make_unique<dialogs::TSicherungDlg>(
+        [this](const core::SicherungsEinstellungen& neu) {
+            kontest_.SicherungsEinstellungenAendern(neu);
+            SicherungAnzeigen();
+        },
+        [this] { kontest_.JetztSichern(); }, this);
     StatistikForm = std::make_unique<dialogs::TStatistikForm>(
         kontest_.Statistik(),
         kontest_.StatistikLageLaden(core::HauptfensterLage{x(), y(), frameGeometry().width()}),
@@ -755,6 +770,25 @@ void TLogForm::mnuTransceiverClick() {
     ZeigeModal(TransceiverDlg.get());
 }
 
+void TLogForm::mnuSicherungClick() {
+    if (!SicherungDlg)
+        return;
+    SicherungDlg->Zeigen(kontest_.Sicherung()->Einstellungen(), kontest_.Sicherung()->Anzeige());
+    ZeigeModal(SicherungDlg.get());
+}
+
+void TLogForm::SicherungAnzeigen() {
+    const core::SicherungsAnzeige a = kontest_.Sicherung()->Anzeige();
+    pnlSicherung->setText(a.text);
+    pnlSicherung->setToolTip(a.tipp);
+    QPalette farben = pnlSicherung->palette();
+    farben.setColor(QPalette::WindowText,
+                    a.fehler ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    pnlSicherung->setPalette(farben);
+    if (SicherungDlg)
+        SicherungDlg->ZeigeStand(a);
+}
+
 void TLogForm::mnuStatistikClick() {
     if (StatistikForm)
         StatistikForm->Zeigen();
@@ -803,6 +837,20 @@ QString TLogForm::Ausstehend(const QString& einer, const QString& mehrere) const
            (n == 1 ? einer : mehrere);
 }
 
+void TLogForm::SicherungAbschliessen() {
+    // A stick that no longer answers must not hold the window for long; the worker is left to
+    // finish alone, and the program ends without waiting for it (see main).
+    constexpr auto Frist = std::chrono::seconds(5);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<core::SicherungsErgebnis> letzte = kontest_.SicherungAbschliessen(Frist);
+    QApplication::restoreOverrideCursor();
+    SicherungAnzeigen();
+    if (letzte && !letzte->ok)
+        Meldungen().Warnung(QStringLiteral("Die letzte Sicherung von LOG.TXT ist fehlgeschlagen:"
+                                           "\r\n") +
+                            letzte->grund);
+}
+
 void TLogForm::closeEvent(QCloseEvent* ereignis) {
     // Stays open if Log.ini cannot be written: the error goes to the handler of unexpected
     // errors with the event still refused.
@@ -822,6 +870,7 @@ void TLogForm::closeEvent(QCloseEvent* ereignis) {
     if (StatistikForm)
         StatistikForm->hide();
     trx_->Beenden();
+    SicherungAbschliessen();
     ereignis->accept();
     QMainWindow::closeEvent(ereignis);
 }

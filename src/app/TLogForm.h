@@ -36,6 +36,7 @@ class TStartInfoForm;
 class TLogFormInfo;
 class TfrmLogUpdate;
 class TTransceiverDlg;
+class TSicherungDlg;
 class TStatistikForm;
 class TLogEinreichenDlg;
 } // namespace dialogs
@@ -144,6 +145,11 @@ private:
     void mnuListenNeuEinlesenClick();
     void mnuStarthinweiseClick();
     void mnuTransceiverClick();
+    void mnuSicherungClick();
+    // The status panel "Sicherung" and the open dialog show the copies' latest state.
+    void SicherungAnzeigen();
+    // Closing: the last copy, waited for a few seconds at most; a failure is named in one box.
+    void SicherungAbschliessen();
     void mnuStatistikClick();
     // The "Rate" panel and the window "Statistik" after a change of the log or of the clock.
     void StatistikZeigen();
@@ -178,6 +184,7 @@ private:
     std::unique_ptr<report::TfrmLogPdf> frmLogPdf;
     std::unique_ptr<report::TfrmPrintPreview> frmPrintPreview;
     std::unique_ptr<dialogs::TTransceiverDlg> TransceiverDlg;
+    std::unique_ptr<dialogs::TSicherungDlg> SicherungDlg;
     std::unique_ptr<dialogs::TStatistikForm> StatistikForm;
     std::unique_ptr<dialogs::TLogEinreichenDlg> LogEinreichenDlg;
     std::unique_ptr<core::ArchivLeser> archivLeser_;

@@ -145,6 +145,7 @@ void TLogFormUi::MenueAufbauen(QMainWindow* fenster) {
         uhrGruppe->addAction(a);
     }
     mnuTransceiver = neu(einst, "mnuTransceiver", QStringLiteral("Transceiver…"));
+    mnuSicherung = neu(einst, "mnuSicherung", QStringLiteral("Sicherung…"));
     einst->addSeparator()->setObjectName(QStringLiteral("N1"));
     auto* modeGruppe = new QActionGroup(fenster);
     const std::pair<QAction**, core::Betriebsart> modi[] = {
@@ -362,7 +363,7 @@ void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
     };
     const auto reihe = [flaeche](int oben, std::initializer_list<Feld> felder) {
         for (const auto& f : felder) {
-            auto* l = new QLabel(QString::fromLatin1(f.text), flaeche);
+            auto* l = new QLabel(QString::fromUtf8(f.text), flaeche);
             l->setObjectName(QString::fromLatin1(f.name));
             l->setGeometry(f.left, oben, f.breite, StatusZeilenHoehe);
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -376,9 +377,11 @@ void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
            {&Panel3, "Panel3", 138, 135, "Panel3"},
            {&pnlQsoAnzahl, "pnlQsoAnzahl", 273, 140, "QSO Anzahl: "},
            {&pnlQsoPunkte, "pnlQsoPunkte", 415, 218, "Qso Punkte: "}});
-    // The rig first; the room from 360 to 633 is for the panels that follow them.
+    // The rig first, then the rate; the copies of the log at the right end.
     reihe(ClientHoehe - StatusZeilenHoehe,
-          {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus"}, {&pnlRate, "pnlRate", 254, 105, "Rate: 0/h"}});
+          {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus"},
+           {&pnlRate, "pnlRate", 254, 105, "Rate: 0/h"},
+           {&pnlSicherung, "pnlSicherung", 360, 273, "Sicherung: –"}});
 }
 
 void TLogFormUi::SetzeTabReihenfolge(bool nachKontest) {

@@ -52,6 +52,7 @@ struct TLogFormUi {
     QAction* mnuUhrUTC = nullptr;
     QAction* mnuLokalzeit = nullptr;
     QAction* mnuTransceiver = nullptr;
+    QAction* mnuSicherung = nullptr;
     QAction* CW1 = nullptr;
     QAction* SSB1 = nullptr;
     QAction* FM1 = nullptr;
@@ -73,8 +74,9 @@ struct TLogFormUi {
     QLabel* Panel3 = nullptr;
     QLabel* pnlQsoAnzahl = nullptr;
     QLabel* pnlQsoPunkte = nullptr;
-    QLabel* pnlTrx = nullptr;  // the rig's link, in the second row
-    QLabel* pnlRate = nullptr; // the QSOs of the last hour, right of it
+    QLabel* pnlTrx = nullptr;       // the rig's link, in the second row
+    QLabel* pnlRate = nullptr;      // the QSOs of the last hour, right of it
+    QLabel* pnlSicherung = nullptr; // the copies of LOG.TXT, at the right end of the second row
 
     widgets::TMaskEdit* CallMaskEdit = nullptr;
     widgets::TMaskEdit* RSToutMaskEdit = nullptr;

@@ -14,6 +14,9 @@
 #include "scoring/Multiauswertung.h"
 
 #include <QLocale>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     crash::TarvexAnwendung anwendung(argc, argv);
@@ -29,7 +32,7 @@ int main(int argc, char** argv) {
     // The system's clock and time zone; the contest and the entry model outlive the window that
     // shows them.
     const scoring::LaufendeMultiauswertung auswertungsregeln;
-    core::Kontest kontest(&auswertungsregeln);
+    core::Kontest kontest(&auswertungsregeln, {}, &platform::Uhr::Instanz());
     core::Erfassung erfassung(platform::Uhr::Instanz(), platform::Zeitzone::Instanz(), meldungen,
                               kontest);
     app::TLogForm hauptfenster(kontest, erfassung);
@@ -41,5 +44,13 @@ int main(int argc, char** argv) {
     const int ergebnis = anwendung.exec();
     platform::Meldungen::SetzeInstanz(nullptr);
     platform::Shell::SetzeInstanz(nullptr);
+    // A copy of the log that still hangs (a stick that no longer answers) is left to its worker:
+    // LOG.TXT and Log.ini are on the disk, and ending now without the destructors of the static
+    // objects keeps the worker from running into them. A copy cut off so leaves only its temporary
+    // file, which the next copy into that folder removes.
+    if (!kontest.SicherungBeenden(std::chrono::milliseconds(200))) {
+        std::fflush(nullptr);
+        std::_Exit(ergebnis);
+    }
     return ergebnis;
 }

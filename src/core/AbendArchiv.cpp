@@ -3,6 +3,7 @@
 #include "core/DokArchiv.h"
 #include "core/Einsendung.h"
 #include "core/LogKorrektur.h"
+#include "platform/Dateien.h"
 
 #include <QDate>
 #include <QDir>
@@ -10,57 +11,21 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace core {
 namespace {
 
+using platform::OhneErsetzenUmbenennen;
+using platform::Umbenannt;
+
 // More evenings of one date and call than anyone holds; past it something else is wrong.
 constexpr int MaxNummer = 999;
-
-enum class Umbenannt { Ja, Belegt, Fehler };
-
-// A rename that never replaces `nach`. Where the file system does not know RENAME_NOREPLACE, a
-// hard link does the same: it fails where the name is taken; the old name is then removed.
-Umbenannt OhneErsetzen(const QString& von, const QString& nach, int& nummer) {
-    const QByteArray v = QFile::encodeName(von);
-    const QByteArray n = QFile::encodeName(nach);
-    if (::renameat2(AT_FDCWD, v.constData(), AT_FDCWD, n.constData(), RENAME_NOREPLACE) == 0)
-        return Umbenannt::Ja;
-    nummer = errno;
-    if (nummer == EEXIST)
-        return Umbenannt::Belegt;
-    if (nummer != EINVAL && nummer != ENOSYS)
-        return Umbenannt::Fehler;
-    if (::link(v.constData(), n.constData()) != 0) {
-        nummer = errno;
-        return nummer == EEXIST ? Umbenannt::Belegt : Umbenannt::Fehler;
-    }
-    if (::unlink(v.constData()) != 0) {
-        nummer = errno;
-        ::unlink(n.constData());
-        return Umbenannt::Fehler;
-    }
-    return Umbenannt::Ja;
-}
 
 bool Belegt(const QString& pfad) {
     struct stat st;
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
-}
-
-// A rename is done once it returns; flushing the folders only makes it last through a power
-// failure, so a folder that cannot be flushed is no failure.
-void OrdnerFlushen(const QString& ordner) {
-    const int fd =
-        ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 struct Orte {
@@ -132,7 +97,7 @@ ArchivErgebnis AbendArchivieren(const QString& logPfad, const QString& datum, co
             continue;
         const QString ziel = QStringLiteral("%1/%2.TXT").arg(QLatin1String(ArchivOrdner), stamm);
         int nummer = 0;
-        const Umbenannt txt = OhneErsetzen(logPfad, txtZiel, nummer);
+        const Umbenannt txt = OhneErsetzenUmbenennen(logPfad, txtZiel, nummer);
         if (txt == Umbenannt::Belegt)
             continue;
         if (txt == Umbenannt::Fehler) {
@@ -141,12 +106,12 @@ ArchivErgebnis AbendArchivieren(const QString& logPfad, const QString& datum, co
             return r;
         }
         if (mitBak) {
-            const Umbenannt bak = OhneErsetzen(o.bak, bakZiel, nummer);
+            const Umbenannt bak = OhneErsetzenUmbenennen(o.bak, bakZiel, nummer);
             if (bak == Umbenannt::Fehler && nummer == ENOENT) {
                 mitBak = false; // gone meanwhile: nothing left to keep
             } else if (bak != Umbenannt::Ja) {
                 int zurueck = 0;
-                if (OhneErsetzen(txtZiel, logPfad, zurueck) != Umbenannt::Ja) {
+                if (OhneErsetzenUmbenennen(txtZiel, logPfad, zurueck) != Umbenannt::Ja) {
                     r.fehler = QStringLiteral("%1 kann nicht nach %2/%3.BAK verschoben werden: "
                                               "%4. %5 liegt schon als %6.")
                                    .arg(bakName, QLatin1String(ArchivOrdner), stamm,
@@ -154,7 +119,7 @@ ArchivErgebnis AbendArchivieren(const QString& logPfad, const QString& datum, co
                                                                  : qt_error_string(nummer),
                                         logName, ziel);
                     r.txt = txtZiel;
-                    OrdnerFlushen(o.archiv);
+                    platform::OrdnerFlushen(o.archiv);
                     return r;
                 }
                 if (bak == Umbenannt::Belegt)
@@ -165,8 +130,8 @@ ArchivErgebnis AbendArchivieren(const QString& logPfad, const QString& datum, co
                 return r;
             }
         }
-        OrdnerFlushen(o.archiv);
-        OrdnerFlushen(o.ordner);
+        platform::OrdnerFlushen(o.archiv);
+        platform::OrdnerFlushen(o.ordner);
         r.ok = true;
         r.name = stamm + QStringLiteral(".TXT");
         r.txt = txtZiel;

@@ -59,7 +59,12 @@ QByteArray LeeresLogAnlegen(const QString& pfad) {
 
 } // namespace
 
-Kontest::Kontest(const Auswerter* auswerter) : auswertung_(auswerter), liste_(log_) {}
+Kontest::Kontest(const Auswerter* auswerter, LogSicherung::Kopierer kopierer,
+                 const platform::Uhr* uhr)
+    : auswertung_(auswerter), liste_(log_), kopierer_(std::move(kopierer)),
+      uhr_(uhr ? *uhr : systemUhr_) {}
+
+Kontest::~Kontest() = default;
 
 QString Kontest::LogPfad() {
     return QString::fromLatin1(LogDateiName);
@@ -74,6 +79,7 @@ StartEinstellungen Kontest::EinstellungenLaden(const HauptfensterLage& lage) {
     StartEinstellungen e =
         EinstellungenLesen(ini, lage, QString::fromLatin1(platform::DateiVersion));
     ini_ = e.record;
+    SicherungEinrichten(SicherungsEinstellungenLesen(ini));
     SonderListenStartLaden(sonderlisten_, platform::ProgrammVerzeichnis());
     auswertung_.Veralten();
     qsoNummer_ = 1;
@@ -100,6 +106,8 @@ Kontest::LogStart Kontest::LogLaden() {
     liste_.FillQsoGrid();
     s.auswertung = Auswerten();
     ++qsoNummer_;
+    if (sicherung_)
+        sicherung_->Start(log_.Anzahl());
     return s;
 }
 
@@ -139,7 +147,8 @@ Kontest::Gespeichert Kontest::Speichern(const QsoWerte& qso) {
     g.aufPlatte = !ausstehend_.contains(log_.Anzahl() - 1);
     if (!meldung.isEmpty())
         g.meldungen << meldung;
-    // 4. the evaluation (the new QSO added to what it knows), 5. the counter
+    // 4. the evaluation (the new QSO added to what it knows), 5. the counter, then the copy when
+    // one is due
     const bool dazu = auswertung_.Anschliessend(log_);
     g.auswertung = auswertung_.NachSpeichern(log_, ini_, sonderlisten_);
     if (dazu)
@@ -147,6 +156,8 @@ Kontest::Gespeichert Kontest::Speichern(const QsoWerte& qso) {
     else
         statistik_.Neu(log_, auswertung_.Stand());
     ++qsoNummer_;
+    if (sicherung_)
+        sicherung_->Gespeichert(log_.Anzahl());
     return g;
 }
 
@@ -303,6 +314,8 @@ Kontest::Korrektur Kontest::QsoErsetzen(int index, QsoWerte neu) {
     archiv_.LaufendesLogUebernehmen(log_);
     liste_.QsoGeaendert(index);
     k.auswertung = Auswerten();
+    if (sicherung_)
+        sicherung_->Geaendert();
     return k;
 }
 
@@ -326,6 +339,8 @@ Kontest::Korrektur Kontest::QsoLoeschen(int index) {
     --qsoNummer_;
     k.ok = true;
     k.auswertung = Auswerten();
+    if (sicherung_)
+        sicherung_->Geaendert();
     return k;
 }
 
@@ -410,6 +425,35 @@ void Kontest::BeimSchliessenSpeichern(int logformLeft, int logformTop) {
     platform::IniDatei ini(platform::EinstellungsDatei());
     LogformPositionSchreiben(ini, ini_, logformLeft, logformTop);
     UtcSchreiben(ini, ini_.ZeitmodusUTC);
+}
+
+void Kontest::SicherungsEinstellungenAendern(const SicherungsEinstellungen& neu) {
+    // Log.ini first: a write that fails leaves the copies as the file has them.
+    platform::IniDatei ini(platform::EinstellungsDatei());
+    SicherungsEinstellungenSchreiben(ini, neu);
+    SicherungEinrichten(neu);
+}
+
+void Kontest::SicherungEinrichten(const SicherungsEinstellungen& e) {
+    if (sicherung_)
+        sicherung_->SetzeEinstellungen(e);
+    else
+        sicherung_ = std::make_unique<LogSicherung>(LogPfad(), e, uhr_, nullptr, kopierer_);
+}
+
+void Kontest::JetztSichern() {
+    if (sicherung_)
+        sicherung_->JetztSichern();
+}
+
+std::optional<SicherungsErgebnis> Kontest::SicherungAbschliessen(std::chrono::milliseconds grenze) {
+    if (!sicherung_)
+        return std::nullopt;
+    return sicherung_->Schliessen(log_.Anzahl(), grenze);
+}
+
+bool Kontest::SicherungBeenden(std::chrono::milliseconds grenze) {
+    return !sicherung_ || sicherung_->Beenden(grenze);
 }
 
 } // namespace core

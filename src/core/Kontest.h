@@ -1,8 +1,9 @@
 // The running contest without a window: the settings record, the in-memory log with its counter,
 // the duplicate index, the special lists, the list model and the running evaluation's state, with
-// the start-up loading, the save sequence and the correction of a logged QSO. Others read its state
-// and change it only through the operations below, each of which keeps Log.ini, LOG.TXT and
-// memory in step. The program makes one at start; the main window shows what it returns.
+// the start-up loading, the save sequence and the correction of a logged QSO, and the copies of
+// LOG.TXT that these take in the background. Others read its state and change it only through the
+// operations below, each of which keeps Log.ini, LOG.TXT and memory in step. The program makes one
+// at start; the main window shows what it returns.
 #pragma once
 
 #include "core/Auswertung.h"
@@ -10,6 +11,7 @@
 #include "core/IniRecord.h"
 #include "core/LaufendeStatistik.h"
 #include "core/LogKorrektur.h"
+#include "core/LogSicherung.h"
 #include "core/LogSpalten.h"
 #include "core/QsoListe.h"
 #include "core/Rufzeichen.h"
@@ -18,15 +20,23 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace core {
 
 class Kontest {
 public:
-    // The evaluation's rules (scoring's); without them every evaluation is empty.
-    explicit Kontest(const Auswerter* auswerter);
+    // The evaluation's rules (scoring's); without them every evaluation is empty. `kopierer` takes
+    // each copy of LOG.TXT on the copies' worker: LogKopieren unless a test hands in a copy that
+    // hangs. `uhr` names the moments of the copies (without one, the system clock); it must
+    // outlive the contest.
+    explicit Kontest(const Auswerter* auswerter, LogSicherung::Kopierer kopierer = {},
+                     const platform::Uhr* uhr = nullptr);
+    ~Kontest();
     Kontest(const Kontest&) = delete;
     Kontest& operator=(const Kontest&) = delete;
 
@@ -50,7 +60,8 @@ public:
     // evaluates the whole log recomputes it.
     const Abendstatistik& Statistik() const { return statistik_.Statistik(); }
 
-    // Start-up, first half: Log.ini and the special lists from the program's directory.
+    // Start-up, first half: Log.ini and the special lists from the program's directory; the copies
+    // of the log take their settings from [Sicherung].
     StartEinstellungen EinstellungenLaden(const HauptfensterLage& lage);
 
     struct LogStart {
@@ -59,7 +70,8 @@ public:
         QString letztesBand;      // the band of the last QSO loaded
         Auswertung auswertung;
     };
-    // Start-up, second half: LOG.TXT into the log, the list filled, the evaluation run.
+    // Start-up, second half: LOG.TXT into the log, the list filled, the evaluation run; then a copy
+    // of a log that holds QSOs.
     LogStart LogLaden();
 
     enum class Pruefung { Neu, Ungueltig, Gearbeitet };
@@ -76,7 +88,8 @@ public:
     // flushed to the disk, the evaluation, the counter. A ";" or a line break in a value would
     // split the record in the file, so the values enter the log as LogFelder makes them, the
     // callsign and the received DOK trimmed as the file holds them. The QSOs still waiting for the
-    // disk go first, in their order.
+    // disk go first, in their order. When the whole sequence is through and a copy of the log is
+    // due, it is asked for; the worker takes it.
     Gespeichert Speichern(const QsoWerte& qso);
 
     // The QSOs of the log whose lines are not in LOG.TXT yet (the disk was full, the file could
@@ -101,7 +114,8 @@ public:
     Korrektur QsoPruefen(int index, QsoWerte& neu) const;
     // QSO `index` (0 the oldest) replaced by `neu` or removed: LOG.TXT rewritten with only its
     // line changed, then the log, the duplicate index, the list, the counter and the evaluation
-    // follow as after a save. A refusal or a failed write changes nothing.
+    // follow as after a save, and a copy of the log is asked for. A refusal or a failed write
+    // changes nothing.
     Korrektur QsoErsetzen(int index, QsoWerte neu);
     Korrektur QsoLoeschen(int index);
 
@@ -157,6 +171,24 @@ public:
     // Closing: the main window's position when it moved, then the time mode.
     void BeimSchliessenSpeichern(int logformLeft, int logformTop);
 
+    // --- the copies of LOG.TXT, taken by a worker thread of their own from EinstellungenLaden on
+    // --- The copies with their settings, for the one who shows their results (the signal
+    // Gesichert, Anzeige); null before EinstellungenLaden.
+    const LogSicherung* Sicherung() const { return sicherung_.get(); }
+    // "Speichern" of the dialog "Sicherung": written to Log.ini [Sicherung], then taken from the
+    // next copy on; a failed write leaves the copies as they were.
+    void SicherungsEinstellungenAendern(const SicherungsEinstellungen& neu);
+    // "Jetzt sichern": a copy asked for now; the result comes as every other one.
+    void JetztSichern();
+    // Closing, once the QSOs still waiting for the disk were tried: the last copy asked for when
+    // due and waited for, at most `grenze`. Its result, or nothing when no copy was ever asked
+    // for.
+    std::optional<SicherungsErgebnis>
+    SicherungAbschliessen(std::chrono::milliseconds grenze = std::chrono::seconds(15));
+    // The program's end: the worker stopped. False when a copy still hangs; the process must then
+    // end without destroying its static objects (see LogSicherung::Unterwegs).
+    bool SicherungBeenden(std::chrono::milliseconds grenze = std::chrono::seconds(2));
+
     // The file the log is kept in: LOG.TXT in the working directory.
     static QString LogPfad();
     // The file a correction keeps the previous LOG.TXT in.
@@ -179,6 +211,12 @@ private:
     QString Nachschreiben();
     LogFingerabdruck logStand_;
     std::vector<std::function<void()>> neuesLogBeobachter_;
+    // The copies with these settings from now on, made at the first call.
+    void SicherungEinrichten(const SicherungsEinstellungen& e);
+    LogSicherung::Kopierer kopierer_;
+    platform::Uhr systemUhr_;
+    const platform::Uhr& uhr_;
+    std::unique_ptr<LogSicherung> sicherung_;
 };
 
 } // namespace core

@@ -1,11 +1,11 @@
 #include "core/LogKorrektur.h"
 
 #include "platform/Codepage.h"
+#include "platform/Dateien.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace core {
@@ -59,17 +59,6 @@ bool NurDieserSatz(QStringView alt, const LogGliederung& vorher, QStringView neu
     return true;
 }
 
-// The rename is already done when the directory is flushed: the file is the new one whatever
-// this returns, so a file system that cannot flush a directory does not turn it into a failure.
-void OrdnerSichern(const QString& datei) {
-    const QByteArray ordner = QFile::encodeName(QFileInfo(datei).absolutePath());
-    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 void LogFingerabdruck::Setze(QByteArrayView inhalt) {
@@ -105,12 +94,11 @@ QByteArray SatzErsetzt(QByteArrayView alt, const ZeilenLage& satz, const QByteAr
     return neu;
 }
 
-bool DateiErsetzen(QFileDevice& neu, const QString& ziel, QByteArrayView inhalt, QString* grund) {
-    const QString name = neu.fileName();
+bool NeueDateiSchreiben(QFileDevice& neu, QByteArrayView inhalt, QString* grund) {
     QString warum;
     // A left-over of an attempt that was cut off goes first; NewOnly then makes sure the bytes
     // go into a file of our own and never through a link into another one.
-    QFile::remove(name);
+    QFile::remove(neu.fileName());
     bool ok = neu.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     if (!ok)
         warum = neu.errorString();
@@ -128,21 +116,27 @@ bool DateiErsetzen(QFileDevice& neu, const QString& ziel, QByteArrayView inhalt,
             ok = false;
         }
     }
-    if (ok) {
-        if (const QFileDevice::Permissions rechte = QFile::permissions(ziel))
-            QFile::setPermissions(name, rechte);
-        ok =
-            ::rename(QFile::encodeName(name).constData(), QFile::encodeName(ziel).constData()) == 0;
-        if (!ok)
-            warum = qt_error_string(errno);
-    }
     if (!ok) {
-        QFile::remove(name);
+        QFile::remove(neu.fileName());
         if (grund)
             *grund = warum;
+    }
+    return ok;
+}
+
+bool DateiErsetzen(QFileDevice& neu, const QString& ziel, QByteArrayView inhalt, QString* grund) {
+    if (!NeueDateiSchreiben(neu, inhalt, grund))
+        return false;
+    const QString name = neu.fileName();
+    if (const QFileDevice::Permissions rechte = QFile::permissions(ziel))
+        QFile::setPermissions(name, rechte);
+    if (::rename(QFile::encodeName(name).constData(), QFile::encodeName(ziel).constData()) != 0) {
+        if (grund)
+            *grund = qt_error_string(errno);
+        QFile::remove(name);
         return false;
     }
-    OrdnerSichern(ziel);
+    platform::OrdnerFlushen(QFileInfo(ziel).absolutePath());
     return true;
 }
 

@@ -38,6 +38,10 @@ private:
 // without `zeile` removed together with its line end. Every other byte stays.
 QByteArray SatzErsetzt(QByteArrayView alt, const ZeilenLage& satz, const QByteArray* zeile);
 
+// Writes `inhalt` into the new file `neu` (named but not open; a left-over under its name goes
+// first) and flushes it to the disk. On false `neu` is gone and `grund` (when given) holds the
+// system's reason.
+bool NeueDateiSchreiben(QFileDevice& neu, QByteArrayView inhalt, QString* grund = nullptr);
 // Replaces the file `ziel` by `inhalt` as one step: written to `neu` (a file beside it, named
 // but not open), flushed to the disk, renamed over `ziel`, and the directory flushed. On false
 // `ziel` is as it was and `neu` is gone, and `grund` (when given) holds the system's reason.

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
@@ -22,8 +23,18 @@ namespace core {
 
 namespace {
 
-const QString Sektion = QStringLiteral("Sicherung");
-const QString Zeitformat = QStringLiteral("yyyyMMdd-HHmmss");
+// Texts without a static object of their own: a worker left running at the program's end may
+// still use them after the static objects are gone.
+QString Sektion() {
+    return QStringLiteral("Sicherung");
+}
+QString Zeitformat() {
+    return QStringLiteral("yyyyMMdd-HHmmss");
+}
+// The copies one second may have; past it something else is wrong.
+constexpr int MaxZaehler = 9999;
+// Workers left running by Beenden that have not finished yet.
+std::atomic<int> unterwegs{0};
 // How long the worker waits for the request that follows a rewrite of LOG.TXT, and how long the
 // destructor waits for a copy still being written.
 constexpr auto NachzueglerFrist = std::chrono::milliseconds(500);
@@ -33,8 +44,9 @@ QString Nativ(const QString& pfad) {
     return QDir::toNativeSeparators(pfad);
 }
 
-// The folder and every missing one above it; `fehler` is the errno of the step that failed.
-bool OrdnerAnlegen(const QString& ordner, int& fehler) {
+// The folder, with every missing one above it when `mitEltern`; `fehler` is the errno of the step
+// that failed.
+bool OrdnerAnlegen(const QString& ordner, bool mitEltern, int& fehler) {
     struct stat st {};
     const QByteArray name = QFile::encodeName(ordner);
     if (::stat(name.constData(), &st) == 0) {
@@ -44,7 +56,7 @@ bool OrdnerAnlegen(const QString& ordner, int& fehler) {
         return false;
     }
     const QString oben = QFileInfo(ordner).absolutePath();
-    if (oben != ordner && !OrdnerAnlegen(oben, fehler))
+    if (mitEltern && oben != ordner && !OrdnerAnlegen(oben, true, fehler))
         return false;
     if (::mkdir(name.constData(), 0777) == 0)
         return true;
@@ -101,22 +113,22 @@ bool AnfangLesen(QFile& datei, qint64 groesse, QByteArray& inhalt) {
 SicherungsEinstellungen SicherungsEinstellungenLesen(const platform::IniDatei& ini) {
     const SicherungsEinstellungen vorgabe;
     SicherungsEinstellungen e;
-    e.Ordner = ini.LeseText(Sektion, QStringLiteral("Ordner"), vorgabe.Ordner).trimmed();
+    e.Ordner = ini.LeseText(Sektion(), QStringLiteral("Ordner"), vorgabe.Ordner).trimmed();
     if (e.Ordner.isEmpty())
         e.Ordner = vorgabe.Ordner;
-    e.Alle = ini.LeseGanzzahl(Sektion, QStringLiteral("Alle"), vorgabe.Alle);
+    e.Alle = ini.LeseGanzzahl(Sektion(), QStringLiteral("Alle"), vorgabe.Alle);
     if (e.Alle < 0)
         e.Alle = vorgabe.Alle;
-    e.Anzahl = ini.LeseGanzzahl(Sektion, QStringLiteral("Anzahl"), vorgabe.Anzahl);
+    e.Anzahl = ini.LeseGanzzahl(Sektion(), QStringLiteral("Anzahl"), vorgabe.Anzahl);
     if (e.Anzahl < 1)
         e.Anzahl = vorgabe.Anzahl;
     return e;
 }
 
 void SicherungsEinstellungenSchreiben(platform::IniDatei& ini, const SicherungsEinstellungen& e) {
-    ini.SchreibeText(Sektion, QStringLiteral("Ordner"), e.Ordner);
-    ini.SchreibeGanzzahl(Sektion, QStringLiteral("Alle"), e.Alle);
-    ini.SchreibeGanzzahl(Sektion, QStringLiteral("Anzahl"), e.Anzahl);
+    ini.SchreibeText(Sektion(), QStringLiteral("Ordner"), e.Ordner);
+    ini.SchreibeGanzzahl(Sektion(), QStringLiteral("Alle"), e.Alle);
+    ini.SchreibeGanzzahl(Sektion(), QStringLiteral("Anzahl"), e.Anzahl);
 }
 
 QString SicherungsOrdner(const QString& logPfad, const QString& ordner) {
@@ -126,7 +138,7 @@ QString SicherungsOrdner(const QString& logPfad, const QString& ordner) {
 }
 
 QString SicherungsName(const QDateTime& zeit, int zaehler) {
-    QString name = QStringLiteral("LOG_") + zeit.toUTC().toString(Zeitformat);
+    QString name = QStringLiteral("LOG_") + zeit.toUTC().toString(Zeitformat());
     if (zaehler > 1)
         name += QStringLiteral("_%1").arg(zaehler, 2, 10, QLatin1Char('0'));
     return name + QStringLiteral(".TXT");
@@ -151,7 +163,7 @@ std::optional<std::pair<QString, int>> SicherungsRang(const QString& name) {
             return std::nullopt;
         zaehler = rest.sliced(1).toInt();
     }
-    QDateTime zeit = QDateTime::fromString(stempel.toString(), Zeitformat);
+    QDateTime zeit = QDateTime::fromString(stempel.toString(), Zeitformat());
     zeit.setTimeZone(QTimeZone::utc());
     // Only a name this program writes: a real time, and "_02" but not "_2", "_01" or "_002".
     if (!zeit.isValid() || SicherungsName(zeit, zaehler) != name)
@@ -190,7 +202,11 @@ SicherungsErgebnis LogKopieren(const QString& logPfad, const LogStand& stand, co
         *veraltet = false;
 
     int fehler = 0;
-    if (!OrdnerAnlegen(ordner, fehler)) {
+    QString logOrdner = QFileInfo(logPfad).absolutePath();
+    if (!logOrdner.endsWith(u'/'))
+        logOrdner += u'/';
+    const bool beimLog = QDir::cleanPath(ordner).startsWith(logOrdner);
+    if (!OrdnerAnlegen(ordner, beimLog, fehler)) {
         e.grund = QStringLiteral("Ordner %1 kann nicht angelegt werden: %2")
                       .arg(Nativ(ordner), qt_error_string(fehler));
         return e;
@@ -247,27 +263,37 @@ SicherungsErgebnis LogKopieren(const QString& logPfad, const LogStand& stand, co
     }
 
     // A second copy within the same second counts on from the highest one there: a number freed
-    // by the rotation would sort the new copy below the older ones of that second.
-    const QString sekunde = stand.zeit.toUTC().toString(Zeitformat);
+    // by the rotation would sort the new copy below the older ones of that second. A name taken
+    // meanwhile (a second program saving into the same folder) is never replaced: the copy takes
+    // the next number.
+    const QString sekunde = stand.zeit.toUTC().toString(Zeitformat());
     int zaehler = 1;
     for (const QFileInfo& kopie : kopien)
         if (const auto rang = SicherungsRang(kopie.fileName()); rang && rang->first == sekunde)
             zaehler = std::max(zaehler, rang->second + 1);
-    QString ziel;
-    for (;; ++zaehler) {
-        ziel = dir.filePath(SicherungsName(stand.zeit, zaehler));
-        struct stat da {};
-        if (::lstat(QFile::encodeName(ziel).constData(), &da) != 0)
-            break;
-    }
-    ResteEntfernen(dir);
-    QFile neu(dir.filePath(TemporaerName(::getpid())));
-    QString warum;
-    if (!DateiErsetzen(neu, ziel, inhalt, &warum)) {
+    QString ziel = dir.filePath(SicherungsName(stand.zeit, zaehler));
+    const auto fehlgeschlagen = [&](const QString& warum) {
         e.grund = QStringLiteral("Die Sicherung %1 kann nicht geschrieben werden: %2")
                       .arg(Nativ(ziel), warum);
         return e;
+    };
+    ResteEntfernen(dir);
+    QFile neu(dir.filePath(TemporaerName(::getpid())));
+    QString warum;
+    if (!NeueDateiSchreiben(neu, inhalt, &warum))
+        return fehlgeschlagen(warum);
+    for (;; ziel = dir.filePath(SicherungsName(stand.zeit, ++zaehler))) {
+        int nummer = 0;
+        const platform::Umbenannt u =
+            platform::OhneErsetzenUmbenennen(neu.fileName(), ziel, nummer);
+        if (u == platform::Umbenannt::Ja)
+            break;
+        if (u == platform::Umbenannt::Belegt && zaehler < MaxZaehler)
+            continue;
+        QFile::remove(neu.fileName());
+        return fehlgeschlagen(qt_error_string(u == platform::Umbenannt::Belegt ? EEXIST : nummer));
     }
+    platform::OrdnerFlushen(ordner);
     e.ok = true;
     e.datei = ziel;
     SicherungenAufraeumen(ordner, anzahl, ziel);
@@ -330,20 +356,27 @@ struct LogSicherung::Zustand {
     QString logPfad;
     QString ordner;
     int anzahl = 20;
-    LogStand stand;        // of the newest request
-    quint64 angefragt = 0; // requests so far
-    quint64 erledigt = 0;  // the requests up to this one are covered by a finished copy
-    bool ende = false;     // the object is going: take no further copy
-    bool beendet = false;  // the worker has left
+    LogStand stand;               // of the newest request
+    quint64 angefragt = 0;        // requests so far
+    quint64 erledigt = 0;         // the requests up to this one are covered by a finished copy
+    bool ende = false;            // the object is going: take no further copy
+    bool beendet = false;         // the worker has left
+    bool zurueckgelassen = false; // counted in `unterwegs` until the worker has left
     std::optional<SicherungsErgebnis> letztes;
     LogSicherung* besitzer = nullptr; // null once the object is going
+    Kopierer kopierer;
 };
 
 LogSicherung::LogSicherung(const QString& logPfad, const SicherungsEinstellungen& einstellungen,
-                           QObject* parent)
-    : QObject(parent), logPfad_(QFileInfo(logPfad).absoluteFilePath()),
+                           const platform::Uhr& uhr, QObject* parent, Kopierer kopierer)
+    : QObject(parent), uhr_(uhr), logPfad_(QFileInfo(logPfad).absoluteFilePath()),
       einstellungen_(einstellungen), plan_(einstellungen.Alle),
       zustand_(std::make_shared<Zustand>()) {
+    zustand_->kopierer = kopierer ? std::move(kopierer)
+                                  : Kopierer([](const QString& log, const LogStand& stand,
+                                                const QString& ordner, int anzahl, bool* veraltet) {
+                                        return LogKopieren(log, stand, ordner, anzahl, veraltet);
+                                    });
     zustand_->logPfad = logPfad_;
     zustand_->ordner = SicherungsOrdner(logPfad_, einstellungen_.Ordner);
     zustand_->anzahl = einstellungen_.Anzahl;
@@ -352,18 +385,34 @@ LogSicherung::LogSicherung(const QString& logPfad, const SicherungsEinstellungen
 }
 
 LogSicherung::~LogSicherung() {
-    bool beendet;
-    {
-        std::unique_lock l(zustand_->sperre);
-        zustand_->besitzer = nullptr;
-        zustand_->ende = true;
-        zustand_->signal.notify_all();
-        beendet = zustand_->signal.wait_for(l, AbschiedsFrist, [&] { return zustand_->beendet; });
+    Beenden(AbschiedsFrist);
+}
+
+bool LogSicherung::Beenden(std::chrono::milliseconds grenze) {
+    if (arbeiter_.joinable()) {
+        bool verlassen;
+        {
+            std::unique_lock l(zustand_->sperre);
+            zustand_->besitzer = nullptr;
+            zustand_->ende = true;
+            zustand_->signal.notify_all();
+            verlassen = zustand_->signal.wait_for(l, grenze, [&] { return zustand_->beendet; });
+            if (!verlassen) {
+                zustand_->zurueckgelassen = true;
+                ++unterwegs;
+            }
+        }
+        if (verlassen)
+            arbeiter_.join();
+        else
+            arbeiter_.detach();
     }
-    if (beendet)
-        arbeiter_.join();
-    else
-        arbeiter_.detach();
+    std::lock_guard l(zustand_->sperre);
+    return zustand_->beendet;
+}
+
+int LogSicherung::Unterwegs() {
+    return unterwegs;
 }
 
 void LogSicherung::SetzeEinstellungen(const SicherungsEinstellungen& einstellungen) {
@@ -400,14 +449,16 @@ void LogSicherung::JetztSichern() {
 void LogSicherung::Anfordern() {
     // The state is taken here, at the moment, so that the copy shows the file as it is now even
     // when the worker comes to it only after further saves.
-    const LogStand stand = LogStandErmitteln(logPfad_, platform::Uhr::Instanz().Jetzt().toUTC());
+    const LogStand stand = LogStandErmitteln(logPfad_, uhr_.Jetzt().toUTC());
     std::lock_guard l(zustand_->sperre);
+    if (zustand_->ende)
+        return;
     zustand_->stand = stand;
     ++zustand_->angefragt;
     zustand_->signal.notify_all();
 }
 
-bool LogSicherung::Abwarten(std::chrono::milliseconds grenze) {
+bool LogSicherung::Abwarten(std::chrono::milliseconds grenze) const {
     std::unique_lock l(zustand_->sperre);
     const quint64 auftrag = zustand_->angefragt;
     return zustand_->signal.wait_for(l, grenze, [&] { return zustand_->erledigt >= auftrag; });
@@ -460,7 +511,7 @@ void LogSicherung::Arbeiten(std::shared_ptr<Zustand> z) {
         const int anzahl = z->anzahl;
         l.unlock();
         bool veraltet = false;
-        SicherungsErgebnis e = LogKopieren(logPfad, stand, ordner, anzahl, &veraltet);
+        SicherungsErgebnis e = z->kopierer(logPfad, stand, ordner, anzahl, &veraltet);
         l.lock();
         if (veraltet) {
             // LOG.TXT was rewritten (a correction) after this request; the request of that
@@ -472,8 +523,10 @@ void LogSicherung::Arbeiten(std::shared_ptr<Zustand> z) {
                 break;
             if (z->angefragt != auftrag)
                 continue;
+            LogStand jetzt;
+            jetzt.zeit = stand.zeit;
             l.unlock();
-            e = LogKopieren(logPfad, ordner, anzahl, stand.zeit);
+            e = z->kopierer(logPfad, jetzt, ordner, anzahl, nullptr);
             l.lock();
         }
         z->erledigt = auftrag;
@@ -486,6 +539,8 @@ void LogSicherung::Arbeiten(std::shared_ptr<Zustand> z) {
         z->signal.notify_all();
     }
     z->beendet = true;
+    if (z->zurueckgelassen)
+        --unterwegs;
     z->signal.notify_all();
 }
 

@@ -3,10 +3,13 @@
 // takes the copies off the UI thread and reports each result back to it.
 #pragma once
 
+#include "platform/Uhr.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -22,6 +25,8 @@ struct SicherungsEinstellungen {
     QString Ordner = QStringLiteral("Sicherung"); // relative to LOG.TXT's folder, or absolute
     qint32 Alle = 10;   // a copy after every so many QSOs; 0: only at the start and at closing
     qint32 Anzahl = 20; // copies kept
+    friend bool operator==(const SicherungsEinstellungen&,
+                           const SicherungsEinstellungen&) = default;
 };
 // An empty Ordner, a negative Alle or an Anzahl below 1 reads as its default.
 SicherungsEinstellungen SicherungsEinstellungenLesen(const platform::IniDatei& ini);
@@ -78,9 +83,13 @@ struct LogStand {
 LogStand LogStandErmitteln(const QString& logPfad, const QDateTime& utc);
 
 // One copy, in the calling thread: the log file read as the regular file it must be (whatever its
-// size), written to a temporary name in the folder (created when missing), flushed and renamed to
-// its SicherungsName, then the oldest copies beyond `anzahl` deleted. When the newest copy already
-// holds exactly these bytes, no new one is written. A failure leaves no file under a copy's name.
+// size), written to a temporary name in the folder, flushed and renamed to its SicherungsName
+// without replacing a file (a copy that another program wrote there meanwhile keeps its name, this
+// one takes the next counter), then the oldest copies beyond `anzahl` deleted. When the newest copy
+// already holds exactly these bytes, no new one is written. A failure leaves no file under a
+// copy's name. A missing folder beside LOG.TXT is created with the ones above it; elsewhere (a
+// stick) only its last level is, so that a stick that is not there is not stood in for by a
+// folder on the disk below its mount point.
 // `veraltet` (when given) tells the caller that the file was no longer the one of `stand`; then
 // nothing is written and the result is not ok.
 SicherungsErgebnis LogKopieren(const QString& logPfad, const LogStand& stand, const QString& ordner,
@@ -111,10 +120,24 @@ SicherungsAnzeige SicherungsAnzeigeFuer(const std::optional<SicherungsErgebnis>&
 class LogSicherung : public QObject {
     Q_OBJECT
 public:
+    // What takes one copy on the worker: LogKopieren, or a test's stand-in for a copy that hangs.
+    using Kopierer =
+        std::function<SicherungsErgebnis(const QString& logPfad, const LogStand& stand,
+                                         const QString& ordner, int anzahl, bool* veraltet)>;
+    // `uhr` names the moment of each copy; it must outlive this object.
     LogSicherung(const QString& logPfad, const SicherungsEinstellungen& einstellungen,
-                 QObject* parent = nullptr);
-    // Waits a little for a copy being written, and leaves it to finish on its own otherwise.
+                 const platform::Uhr& uhr, QObject* parent = nullptr, Kopierer kopierer = {});
+    // Beenden with a short wait.
     ~LogSicherung() override;
+
+    // The end: no further copy is taken, and the worker is waited for at most `grenze`. True when
+    // it has left; otherwise a copy hangs (a stick that no longer answers) and the worker is left
+    // to finish it alone, on state of its own that outlives this object.
+    bool Beenden(std::chrono::milliseconds grenze);
+    // The workers of this process left running by Beenden that have not finished yet. While there
+    // is one, the process must end without destroying its static objects (std::_Exit): the worker
+    // may wake up in the middle of that and use them.
+    static int Unterwegs();
 
     const SicherungsEinstellungen& Einstellungen() const { return einstellungen_; }
     // Takes effect from the next copy on.
@@ -127,7 +150,7 @@ public:
     void Geaendert();           // a correction or deletion was written
     void JetztSichern();        // "Jetzt sichern"
     // Waits at most `grenze` until every copy asked for so far is taken; true when they are.
-    bool Abwarten(std::chrono::milliseconds grenze);
+    bool Abwarten(std::chrono::milliseconds grenze) const;
     // Closing: the last copy requested (when due) and waited for, at most `grenze`. The result of
     // the last copy, or nothing when none was ever asked for.
     std::optional<SicherungsErgebnis>
@@ -146,6 +169,7 @@ private:
     void Uebernehmen(const SicherungsErgebnis& ergebnis);
     static void Arbeiten(std::shared_ptr<Zustand> z);
 
+    const platform::Uhr& uhr_;
     QString logPfad_;
     SicherungsEinstellungen einstellungen_;
     SicherungsPlan plan_;

@@ -1,14 +1,14 @@
 #include "dialogs/TTransceiverDlg.h"
 
+#include "dialogs/DialogStil.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace dialogs {
 
@@ -38,30 +38,6 @@ TTransceiverDlg::TTransceiverDlg(Speichern speichern, Testen testen, QWidget* el
     benannt(spnBaud, "spnBaud");
     spnBaud->setRange(0, 4000000);
     spnBaud->setSpecialValueText(QStringLiteral("Vorgabe des Modells"));
-    btnTesten = new QPushButton(QStringLiteral("Verbindung testen"), this);
-    benannt(btnTesten, "btnTesten");
-    btnTesten->setAutoDefault(false);
-    lblTestergebnis = new QLabel(this);
-    benannt(lblTestergebnis, "lblTestergebnis");
-    lblTestergebnis->setWordWrap(true);
-    lblTestergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblTestergebnis->setMinimumWidth(380);
-    OKBtn = new QPushButton(QStringLiteral("Speichern"), this);
-    benannt(OKBtn, "OKBtn");
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    benannt(CancelBtn, "CancelBtn");
-    connect(btnTesten, &QPushButton::clicked, this, &TTransceiverDlg::TestenClick);
-    connect(OKBtn, &QPushButton::clicked, this, &TTransceiverDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* hinweis = new QLabel(
-        QStringLiteral("Das Programm fragt Hamlibs rigctld nach Frequenz und Betriebsart. "
-                       "Modell 0: rigctld läuft schon (etwa für WSJT-X oder fldigi), das "
-                       "Programm verbindet sich nur. Ein anderes Modell (die Nummern nennt "
-                       "„rigctl -l“): Das Programm startet rigctld selbst mit Gerät und Baud."),
-        this);
-    hinweis->setWordWrap(true);
     auto* felder = new QFormLayout;
     felder->addRow(chkAktiv);
     felder->addRow(QStringLiteral("&Adresse:"), edtAdresse);
@@ -69,18 +45,19 @@ TTransceiverDlg::TTransceiverDlg(Speichern speichern, Testen testen, QWidget* el
     felder->addRow(QStringLiteral("&Modell:"), spnModell);
     felder->addRow(QStringLiteral("&Gerät:"), edtGeraet);
     felder->addRow(QStringLiteral("&Baud:"), spnBaud);
-    auto* test = new QHBoxLayout;
-    test->addWidget(btnTesten, 0, Qt::AlignTop);
-    test->addWidget(lblTestergebnis, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(CancelBtn);
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(hinweis);
-    spalte->addLayout(felder);
-    spalte->addLayout(test);
-    spalte->addLayout(knoepfe);
+    const EinstellungsRahmen rahmen = EinstellungsRahmenBauen(
+        this,
+        QStringLiteral("Das Programm fragt Hamlibs rigctld nach Frequenz und Betriebsart. "
+                       "Modell 0: rigctld läuft schon (etwa für WSJT-X oder fldigi), das "
+                       "Programm verbindet sich nur. Ein anderes Modell (die Nummern nennt "
+                       "„rigctl -l“): Das Programm startet rigctld selbst mit Gerät und Baud."),
+        felder, QStringLiteral("Verbindung testen"), "btnTesten", "lblTestergebnis");
+    btnTesten = rahmen.aktion;
+    lblTestergebnis = rahmen.bericht;
+    OKBtn = rahmen.ok;
+    CancelBtn = rahmen.abbrechen;
+    connect(btnTesten, &QPushButton::clicked, this, &TTransceiverDlg::TestenClick);
+    connect(OKBtn, &QPushButton::clicked, this, &TTransceiverDlg::OKBtnClick);
     Zeigen(TransceiverEinstellungen{});
 }
 

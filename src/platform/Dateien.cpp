@@ -1,6 +1,7 @@
 #include "platform/Dateien.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +69,37 @@ bool BomAbnehmen(QByteArrayView& bytes) {
         return false;
     bytes = bytes.sliced(Utf8Bom.size());
     return true;
+}
+
+Umbenannt OhneErsetzenUmbenennen(const QString& von, const QString& nach, int& fehler) {
+    const QByteArray v = QFile::encodeName(von);
+    const QByteArray n = QFile::encodeName(nach);
+    if (::renameat2(AT_FDCWD, v.constData(), AT_FDCWD, n.constData(), RENAME_NOREPLACE) == 0)
+        return Umbenannt::Ja;
+    fehler = errno;
+    if (fehler == EEXIST)
+        return Umbenannt::Belegt;
+    if (fehler != EINVAL && fehler != ENOSYS)
+        return Umbenannt::Fehler;
+    if (::link(v.constData(), n.constData()) != 0) {
+        fehler = errno;
+        return fehler == EEXIST ? Umbenannt::Belegt : Umbenannt::Fehler;
+    }
+    if (::unlink(v.constData()) != 0) {
+        fehler = errno;
+        ::unlink(n.constData());
+        return Umbenannt::Fehler;
+    }
+    return Umbenannt::Ja;
+}
+
+void OrdnerFlushen(const QString& ordner) {
+    const int fd =
+        ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 // Opening the program's own files only when they are plain files on the disk: a FIFO, a device
-// or a directory under one of their names would block the program or feed it without end.
+// or a directory under one of their names would block the program or feed it without end. A
+// rename that never replaces a file, and the flush of a folder after a rename in it.
 #pragma once
 
 #include <QByteArray>
@@ -30,5 +31,18 @@ DateiInhalt RegulaerLesen(const QString& pfad, qint64 grenze = TextDateiGrenze);
 inline constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF", 3);
 // Drops a UTF-8 byte-order mark from the front; true when there was one.
 bool BomAbnehmen(QByteArrayView& bytes);
+
+// How a rename that must not replace its target went; on Fehler the errno says why.
+enum class Umbenannt { Ja, Belegt, Fehler };
+// Renames `von` to `nach` in one step that refuses to replace an existing `nach` (renameat2 with
+// RENAME_NOREPLACE). Where the file system does not know that flag, a hard link does the same, as
+// it fails where the name is taken; the old name is then removed. Belegt when `nach` exists, so a
+// file that another program put there meanwhile is never lost.
+Umbenannt OhneErsetzenUmbenennen(const QString& von, const QString& nach, int& fehler);
+
+// Flushes the entries of the folder `ordner` to the disk, so that a rename in it lasts through a
+// power failure. The rename is done once it returned; a folder that cannot be flushed is no
+// failure.
+void OrdnerFlushen(const QString& ordner);
 
 } // namespace platform

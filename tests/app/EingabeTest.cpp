@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -505,7 +506,12 @@ TEST(Eingabe, NeinEndsWithTheQsoLost) {
     f->close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(u.meldungen.Texte(), QStringList{EinQsoGehtVerloren});
+    // The last copy cannot read the file either, and says why.
+    EXPECT_EQ(u.meldungen.Texte(),
+              (QStringList{EinQsoGehtVerloren,
+                           "Die letzte Sicherung von LOG.TXT ist fehlgeschlagen:\r\nDie Logdatei " +
+                               QFileInfo(u.welt.LogTxt()).absoluteFilePath() +
+                               " kann nicht gelesen werden: keine gewöhnliche Datei"}));
 }
 
 // An export reads LOG.TXT: a QSO still waiting for the disk is tried once more, and where it is

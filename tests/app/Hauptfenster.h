@@ -36,7 +36,8 @@ struct Umgebung {
     FesteUhr uhr{QDateTime(QDate(2026, 3, 24), QTime(20, 15, 0))};
     FesteZeitzone zone{-120};
     ShellRekorder shell;
-    bool hinweisTimerGestartet = false; // the start hints were due when the window came up
+    bool hinweisTimerGestartet = false;    // the start hints were due when the window came up
+    core::LogSicherung::Kopierer kopierer; // takes the copies of LOG.TXT when set
 };
 
 inline const QByteArray LogKopf =
@@ -67,7 +68,7 @@ class Gestartet {
 
 public:
     explicit Gestartet(Umgebung& u)
-        : kontest_(std::make_unique<core::Kontest>(&Regeln())),
+        : kontest_(std::make_unique<core::Kontest>(&Regeln(), u.kopierer, &u.uhr)),
           erfassung_(std::make_unique<core::Erfassung>(u.uhr, u.zone, u.meldungen, *kontest_)),
           fenster_(std::make_unique<app::TLogForm>(*kontest_, *erfassung_)) {}
 

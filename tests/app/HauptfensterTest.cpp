@@ -75,19 +75,22 @@ TEST(Hauptfenster, MenuCaptions) {
         {f.Aktion("mnuUhrUTC"), "UTC"},
         {f.Aktion("mnuLokalzeit"), "Lokalzeit"},
         {f.Aktion("mnuTransceiver"), "Transceiver…"},
+        {f.Aktion("mnuSicherung"), "Sicherung…"},
         {f.Aktion("AutomatischeSuche1"), "Automatische Suche"},
         {f.Aktion("mnuProgramminfo"), "Programminfo"},
         {f.Aktion("mnuVerCheck"), "Versionsprüfung"},
         {f.Aktion("mnuStarthinweise"), "Starthinweise anzeigen"}};
     for (const auto& [a, text] : items)
         EXPECT_EQ(a->text(), QString::fromUtf8(text));
-    // The rig's settings between the clock's submenu and the separator before the modes.
+    // The rig's settings and then the copies' between the clock's submenu and the separator
+    // before the modes.
     const QList<QAction*> einst = f.Kind<QMenu>("Einstellungen1")->actions();
     const qsizetype i = einst.indexOf(f.Aktion("mnuTransceiver"));
     ASSERT_GT(i, 0);
-    ASSERT_LT(i + 1, einst.size());
+    ASSERT_LT(i + 2, einst.size());
     EXPECT_EQ(einst[i - 1]->menu(), f.Kind<QMenu>("mnuUhrdifferenz"));
-    EXPECT_TRUE(einst[i + 1]->isSeparator());
+    EXPECT_EQ(einst[i + 1], f.Aktion("mnuSicherung"));
+    EXPECT_TRUE(einst[i + 2]->isSeparator());
 }
 
 TEST(Hauptfenster, StartWithFiveQsosShowsThemNewestFirst) {

@@ -1,11 +1,12 @@
 // The child of the kill test: starts as the program does (settings, special lists, LOG.TXT from
 // the directory it is given) and saves QSOs through the save sequence until it is killed. After
 // each QSO that is on the disk it says so on its standard output with one write: "ok CALL".
-// Given "sicherung" as well, it asks for a copy of the log after every QSO, so that a kill lands
-// as often in a copy being written or rotated as in a save.
+// Given "sicherung" as well, its Log.ini asks for a copy of the log after every QSO, so that a kill
+// lands as often in a copy being written or rotated as in a save.
 #include "core/Kontest.h"
 #include "core/LogSicherung.h"
 #include "platform/Pfade.h"
+#include "platform/ProfilDatei.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,15 +21,14 @@ int main(int argc, char** argv) {
     platform::SetzeProgrammVerzeichnis(dir);
     platform::SetzeEinstellungsVerzeichnis(dir);
 
+    const bool sicherung = argc == 3;
+    if (sicherung) {
+        platform::IniDatei ini(platform::EinstellungsDatei());
+        core::SicherungsEinstellungenSchreiben(ini, {QStringLiteral("Sicherung"), 1, 5});
+    }
     core::Kontest k(nullptr);
     k.EinstellungenLaden({5, 5, 655});
     k.LogLaden();
-    std::optional<core::LogSicherung> sicherung;
-    if (argc == 3) {
-        sicherung.emplace(core::Kontest::LogPfad(),
-                          core::SicherungsEinstellungen{"Sicherung", 1, 5});
-        sicherung->Start(k.Log().Anzahl());
-    }
     if (::write(STDOUT_FILENO, "bereit\n", 7) != 7)
         return 1;
     for (;;) {
@@ -40,11 +40,9 @@ int main(int argc, char** argv) {
              QStringLiteral("2"), QStringLiteral("Abbruchtest"), QStringLiteral("SSB")});
         if (!g.aufPlatte)
             return 1;
-        if (sicherung) {
-            sicherung->Gespeichert(k.Log().Anzahl());
-            // The results come back as events; nobody looks at them here.
+        // The copies' results come back as events; nobody looks at them here.
+        if (sicherung)
             QCoreApplication::processEvents();
-        }
         const QByteArray zeile = "ok " + call.toLatin1() + '\n';
         if (::write(STDOUT_FILENO, zeile.constData(), zeile.size()) != zeile.size())
             return 1;

@@ -12,16 +12,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace core;
 using testsupport::FesteUhr;
@@ -62,27 +68,24 @@ int Saetze(const QByteArray& log) {
     return static_cast<int>(log.count('\n')) - 1;
 }
 
-// A contest started in a test world, with the copies driven as the main window drives them.
+// A contest started in a test world with [Sicherung] in its Log.ini: the contest takes the copies
+// at its own moments.
 struct Logbetrieb {
     explicit Logbetrieb(const SicherungsEinstellungen& e, const QByteArray& log = {}) {
         if (!log.isEmpty())
             welt.Schreibe(QStringLiteral("LOG.TXT"), log);
+        platform::IniDatei ini(welt.LogIni());
+        SicherungsEinstellungenSchreiben(ini, e);
         k.EinstellungenLaden({5, 5, 655});
         k.LogLaden();
-        sicherung.emplace(Kontest::LogPfad(), e);
-        sicherung->Start(k.Log().Anzahl());
     }
-    bool Speichern(int n) {
-        const bool aufPlatte = k.Speichern(Qso(n)).aufPlatte;
-        sicherung->Gespeichert(k.Log().Anzahl());
-        return aufPlatte;
-    }
+    bool Speichern(int n) { return k.Speichern(Qso(n)).aufPlatte; }
+    const LogSicherung& Sicherung() const { return *k.Sicherung(); }
     QString Ordner() const { return welt.Pfad(QStringLiteral("Sicherung")); }
 
     TestWelt welt;
     FesteUhr uhr{QDateTime(QDate(2026, 12, 13), QTime(19, 5, 0))};
-    Kontest k{nullptr};
-    std::optional<LogSicherung> sicherung;
+    Kontest k{nullptr, {}, &uhr};
 };
 
 } // namespace
@@ -187,8 +190,8 @@ TEST(Sicherung, WhenACopyIsDue) {
 
 TEST(Sicherung, TwentyThreeSavesLeaveTheCopiesOfTheTenthTheTwentiethAndTheClosing) {
     Logbetrieb b({"Sicherung", 10, 3});
-    QSignalSpy gesichert(&*b.sicherung, &LogSicherung::Gesichert);
-    EXPECT_EQ(b.sicherung->Anzeige().text, "Sicherung: –");
+    QSignalSpy gesichert(b.k.Sicherung(), &LogSicherung::Gesichert);
+    EXPECT_EQ(b.Sicherung().Anzeige().text, "Sicherung: –");
     for (int n = 1; n <= 23; ++n) {
         b.uhr.jetzt = b.uhr.jetzt.addSecs(60);
         ASSERT_TRUE(b.Speichern(n));
@@ -197,9 +200,9 @@ TEST(Sicherung, TwentyThreeSavesLeaveTheCopiesOfTheTenthTheTwentiethAndTheClosin
             ASSERT_TRUE(gesichert.wait(10000)) << "no copy after QSO " << n;
         }
     }
-    EXPECT_EQ(b.sicherung->Anzeige().text, "Sicherung: 18:25");
+    EXPECT_EQ(b.Sicherung().Anzeige().text, "Sicherung: 18:25");
     b.uhr.jetzt = b.uhr.jetzt.addSecs(60);
-    const std::optional<SicherungsErgebnis> zuletzt = b.sicherung->Schliessen(b.k.Log().Anzahl());
+    const std::optional<SicherungsErgebnis> zuletzt = b.k.SicherungAbschliessen();
     ASSERT_TRUE(zuletzt && zuletzt->ok) << (zuletzt ? zuletzt->grund.toStdString() : "none");
     QCoreApplication::processEvents();
     EXPECT_EQ(gesichert.count(), 3) << "no copy at another moment";
@@ -217,7 +220,7 @@ TEST(Sicherung, TwentyThreeSavesLeaveTheCopiesOfTheTenthTheTwentiethAndTheClosin
     EXPECT_EQ(saetze, (QList<int>{10, 20, 23}));
     EXPECT_EQ(Lies(zuletzt->datei), log);
     EXPECT_EQ(zuletzt->datei, QDir(b.Ordner()).filePath(namen.last()));
-    const SicherungsAnzeige a = b.sicherung->Anzeige();
+    const SicherungsAnzeige a = b.Sicherung().Anzeige();
     EXPECT_EQ(a.text, "Sicherung: 18:29");
     EXPECT_FALSE(a.fehler);
 }
@@ -227,7 +230,7 @@ TEST(Sicherung, CorrectionsDeletionsAndTheStartAreCopiedAsTheFileIsThen) {
     for (int n = 1; n <= 5; ++n)
         log += platform::TextNachAnsi(LogZeile(Qso(n))) + "\r\n";
     Logbetrieb b({"Sicherung", 10, 20}, log);
-    QSignalSpy gesichert(&*b.sicherung, &LogSicherung::Gesichert);
+    QSignalSpy gesichert(b.k.Sicherung(), &LogSicherung::Gesichert);
     QList<QByteArray> staende;
     ASSERT_TRUE(gesichert.wait(10000)) << "no copy at the start";
     staende << b.welt.Lies("LOG.TXT");
@@ -235,12 +238,10 @@ TEST(Sicherung, CorrectionsDeletionsAndTheStartAreCopiedAsTheFileIsThen) {
     QsoWerte q = b.k.Log().Qso(2);
     q.DokEin = "K06";
     ASSERT_TRUE(b.k.QsoErsetzen(2, q).ok);
-    b.sicherung->Geaendert();
     ASSERT_TRUE(gesichert.wait(10000)) << "no copy after the correction";
     staende << b.welt.Lies("LOG.TXT");
 
     ASSERT_TRUE(b.k.QsoLoeschen(0).ok);
-    b.sicherung->Geaendert();
     ASSERT_TRUE(gesichert.wait(10000)) << "no copy after the deletion";
     staende << b.welt.Lies("LOG.TXT");
 
@@ -252,7 +253,7 @@ TEST(Sicherung, CorrectionsDeletionsAndTheStartAreCopiedAsTheFileIsThen) {
         EXPECT_EQ(Lies(QDir(b.Ordner()).filePath(namen[i])), staende[i]) << i;
 
     // Closing unchanged: the newest copy holds the file already, no second one like it.
-    const std::optional<SicherungsErgebnis> zuletzt = b.sicherung->Schliessen(b.k.Log().Anzahl());
+    const std::optional<SicherungsErgebnis> zuletzt = b.k.SicherungAbschliessen();
     ASSERT_TRUE(zuletzt && zuletzt->ok);
     EXPECT_EQ(QFileInfo(zuletzt->datei).fileName(), namen.last());
     EXPECT_EQ(Inhalt(b.Ordner()), namen);
@@ -299,7 +300,7 @@ TEST(Sicherung, SavesFasterThanTheCopiesLeaveOnlyWholeEarlierStates) {
     Logbetrieb b({"Sicherung", 1, 1000});
     for (int n = 1; n <= 40; ++n)
         ASSERT_TRUE(b.Speichern(n));
-    const std::optional<SicherungsErgebnis> zuletzt = b.sicherung->Schliessen(b.k.Log().Anzahl());
+    const std::optional<SicherungsErgebnis> zuletzt = b.k.SicherungAbschliessen();
     ASSERT_TRUE(zuletzt && zuletzt->ok) << (zuletzt ? zuletzt->grund.toStdString() : "none");
 
     const QByteArray log = b.welt.Lies("LOG.TXT");
@@ -322,13 +323,13 @@ TEST(Sicherung, SavesFasterThanTheCopiesLeaveOnlyWholeEarlierStates) {
 
 TEST(Sicherung, AFailureLetsTheLoggingGoOnAndIsTriedAgainAtTheNextMoment) {
     Logbetrieb b({"/proc/nirgends", 2, 20});
-    QSignalSpy gesichert(&*b.sicherung, &LogSicherung::Gesichert);
+    QSignalSpy gesichert(b.k.Sicherung(), &LogSicherung::Gesichert);
     ASSERT_TRUE(b.Speichern(1));
     ASSERT_TRUE(b.Speichern(2));
     ASSERT_TRUE(gesichert.wait(10000));
     ASSERT_TRUE(b.Speichern(3)) << "logging goes on";
     EXPECT_EQ(b.k.Log().Anzahl(), 3);
-    const SicherungsAnzeige a = b.sicherung->Anzeige();
+    const SicherungsAnzeige a = b.Sicherung().Anzeige();
     EXPECT_EQ(a.text, "Sicherung fehlgeschlagen");
     EXPECT_TRUE(a.fehler);
     EXPECT_TRUE(a.tipp.startsWith("Ordner /proc/nirgends kann nicht angelegt werden: "))
@@ -338,12 +339,12 @@ TEST(Sicherung, AFailureLetsTheLoggingGoOnAndIsTriedAgainAtTheNextMoment) {
         << "the system's reason follows";
 
     // The stick is back (here: a folder that can be written): the next moment copies.
-    b.sicherung->SetzeEinstellungen({"Sicherung", 2, 20});
+    b.k.SicherungsEinstellungenAendern({"Sicherung", 2, 20});
     ASSERT_TRUE(b.Speichern(4));
     ASSERT_TRUE(gesichert.wait(10000));
-    EXPECT_EQ(b.sicherung->Anzeige().text, "Sicherung: 18:05");
+    EXPECT_EQ(b.Sicherung().Anzeige().text, "Sicherung: 18:05");
     EXPECT_EQ(Kopiennamen(b.Ordner()), QStringList{"LOG_20261213-180500.TXT"});
-    EXPECT_EQ(Lies(b.sicherung->Letztes()->datei), b.welt.Lies("LOG.TXT"));
+    EXPECT_EQ(Lies(b.Sicherung().Letztes()->datei), b.welt.Lies("LOG.TXT"));
 }
 
 TEST(Sicherung, WhatCannotBeCopiedIsNamedAndNothingIsLeft) {
@@ -452,6 +453,124 @@ TEST(Sicherung, TheRotationDeletesOnlyTheOldestCopies) {
     erwartet.sort();
     EXPECT_EQ(Inhalt(ordner), erwartet);
     EXPECT_EQ(welt.Lies("Sicherung/LOG_20261213-190513.TXT"), "LOG_20261213-190513.TXT");
+}
+
+TEST(Sicherung, ANameThatIsTakenIsNeverReplaced) {
+    TestWelt welt;
+    welt.Schreibe("LOG.TXT", Kopf);
+    const QString ordner = welt.Pfad("Sicherung");
+    const QDir dir(ordner);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("LOG_20261213-180500.TXT")));
+    ASSERT_TRUE(QFile::link(welt.Pfad("weg"), dir.filePath("LOG_20261213-180500_02.TXT")));
+    const SicherungsErgebnis e = LogKopieren(
+        welt.LogTxt(), ordner, 20, QDateTime(QDate(2026, 12, 13), QTime(18, 5), QTimeZone::utc()));
+    ASSERT_TRUE(e.ok) << e.grund.toStdString();
+    EXPECT_EQ(QFileInfo(e.datei).fileName(), "LOG_20261213-180500_03.TXT");
+    EXPECT_TRUE(QFileInfo(dir.filePath("LOG_20261213-180500.TXT")).isDir());
+    EXPECT_EQ(QFileInfo(dir.filePath("LOG_20261213-180500_02.TXT")).symLinkTarget(),
+              welt.Pfad("weg"));
+}
+
+// Two logs saved to one stick by two programs: each copy keeps a name of its own even when both
+// take the same name at the same moment.
+TEST(Sicherung, TwoProgramsCopyingIntoOneFolderInOneSecondKeepEveryCopy) {
+    constexpr int Kopien = 100;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ordner = QDir(dir.path()).filePath("Stick");
+    ASSERT_TRUE(QDir().mkdir(ordner));
+    const QByteArrayList kennungen = {"A", "B"};
+    std::vector<std::unique_ptr<QProcess>> kinder;
+    for (const QByteArray& k : kennungen) {
+        const QString log = QDir(dir.path()).filePath(QString::fromLatin1(k) + ".TXT");
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Kopf);
+        f.close();
+        auto& kind = kinder.emplace_back(std::make_unique<QProcess>());
+        kind->start(QStringLiteral(TARVEX_KOPIER_KIND),
+                    {log, ordner, QString::fromLatin1(k), QString::number(Kopien)});
+    }
+    for (const auto& kind : kinder) {
+        ASSERT_TRUE(kind->waitForFinished(60000));
+        EXPECT_EQ(kind->exitCode(), 0) << kind->readAllStandardError().toStdString();
+    }
+    QMap<QByteArray, int> staende;
+    const QStringList namen = Inhalt(ordner);
+    for (const QString& name : namen) {
+        EXPECT_TRUE(SicherungsRang(name)) << name.toStdString() << " is no copy";
+        ++staende[Lies(QDir(ordner).filePath(name))];
+    }
+    EXPECT_EQ(namen.size(), 2 * Kopien);
+    for (const QByteArray& k : kennungen) {
+        QByteArray stand = Kopf;
+        for (int i = 1; i <= Kopien; ++i) {
+            stand += k + ' ' + QByteArray::number(i) + "\r\n";
+            EXPECT_EQ(staende.value(stand), 1) << k.constData() << " " << i;
+        }
+    }
+}
+
+TEST(Sicherung, AStickThatIsNotThereIsNotStoodInForByAFolderOnTheDisk) {
+    TestWelt welt;
+    welt.Schreibe("LOG.TXT", Kopf);
+    const QDateTime zeit(QDate(2026, 12, 13), QTime(18, 5, 0), QTimeZone::utc());
+    QTemporaryDir media;
+    const QString stick = QDir(media.path()).filePath("STICK");
+    const QString ordner = stick + "/Tarvex";
+    SicherungsErgebnis e = LogKopieren(welt.LogTxt(), ordner, 20, zeit);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.grund,
+              "Ordner " + ordner + " kann nicht angelegt werden: " + qt_error_string(ENOENT));
+    EXPECT_TRUE(Inhalt(media.path()).isEmpty());
+
+    // The stick is there: the folder on it is made.
+    ASSERT_TRUE(QDir().mkdir(stick));
+    e = LogKopieren(welt.LogTxt(), ordner, 20, zeit);
+    ASSERT_TRUE(e.ok) << e.grund.toStdString();
+    EXPECT_EQ(Kopiennamen(ordner), QStringList{"LOG_20261213-180500.TXT"});
+
+    // Beside LOG.TXT the folders are made as deep as the setting goes.
+    e = LogKopieren(welt.LogTxt(), SicherungsOrdner(welt.LogTxt(), "Kopien/2026"), 20, zeit);
+    ASSERT_TRUE(e.ok) << e.grund.toStdString();
+    EXPECT_EQ(Kopiennamen(welt.Pfad("Kopien/2026")), QStringList{"LOG_20261213-180500.TXT"});
+}
+
+// A stick that no longer answers holds the copy being written. Neither the closing nor the end of
+// the program waits for it beyond its limit; the worker finishes it alone once the stick answers,
+// after its object is gone.
+TEST(Sicherung, ACopyThatHangsHoldsNeitherTheClosingNorTheEnd) {
+    TestWelt welt;
+    welt.Schreibe("LOG.TXT", Kopf);
+    const QString ordner = welt.Pfad("Sicherung");
+    auto stick = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> antwortet = stick->get_future().share();
+    const platform::Uhr uhr;
+    {
+        LogSicherung s(welt.LogTxt(), {"Sicherung", 1, 20}, uhr, nullptr,
+                       [antwortet](const QString& log, const LogStand& stand, const QString& o,
+                                   int anzahl, bool* veraltet) {
+                           antwortet.wait();
+                           return LogKopieren(log, stand, o, anzahl, veraltet);
+                       });
+        QSignalSpy gesichert(&s, &LogSicherung::Gesichert);
+        s.JetztSichern();
+        const std::optional<SicherungsErgebnis> e = s.Schliessen(1, std::chrono::milliseconds(100));
+        ASSERT_TRUE(e);
+        EXPECT_FALSE(e->ok);
+        EXPECT_EQ(e->grund,
+                  "Die Sicherung nach " + ordner + " ist nach 0 Sekunden noch nicht fertig.");
+        EXPECT_EQ(s.Anzeige().text, "Sicherung fehlgeschlagen");
+        EXPECT_FALSE(s.Beenden(std::chrono::milliseconds(100)));
+        EXPECT_EQ(LogSicherung::Unterwegs(), 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gesichert.count(), 0);
+    }
+    stick->set_value();
+    EXPECT_TRUE(QTest::qWaitFor([] { return LogSicherung::Unterwegs() == 0; }, 10000));
+    QCoreApplication::processEvents(); // nothing reaches the object that is gone
+    EXPECT_EQ(Kopiennamen(ordner).size(), 1) << "the copy is finished, whole";
+    EXPECT_EQ(Lies(QDir(ordner).filePath(Kopiennamen(ordner).value(0))), Kopf);
 }
 
 namespace {
