@@ -6,6 +6,7 @@
 #include "core/Baender.h"
 #include "core/Betriebsart.h"
 #include "core/QsoListe.h"
+#include "widgets/Ansicht.h"
 #include "widgets/BandAuswahl.h"
 #include "widgets/DatumEdit.h"
 #include "widgets/MaskEdit.h"
@@ -68,9 +69,12 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, QRect lage, const QFo
     return l;
 }
 
-// The name a screen reader says for a field; its label points at it as well.
+// The name a screen reader says for a field or a display; its label points at it as well.
 void Benennen(QWidget* feld, const char* name, QLabel* beschriftung = nullptr) {
-    feld->setAccessibleName(QString::fromUtf8(name));
+    if (auto* anzeige = qobject_cast<QLabel*>(feld))
+        widgets::AnzeigeBenennen(anzeige, QString::fromUtf8(name));
+    else
+        feld->setAccessibleName(QString::fromUtf8(name));
     if (beschriftung)
         beschriftung->setBuddy(feld);
 }

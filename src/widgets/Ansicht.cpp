@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QTableView>
@@ -24,6 +26,26 @@ constexpr const char* BasisBild = "tarvexBild100";
 constexpr const char* BasisSpalten = "tarvexSpalten100";
 constexpr const char* BasisZeile = "tarvexZeile100";
 constexpr const char* StilVorKontrast = "tarvexStilVorKontrast";
+constexpr const char* Anzeige = "tarvexAnzeige";
+
+// Qt's own interface of a label says only its name once it has one; a display's value would be
+// lost to the reader.
+class AnzeigeZugang final : public QAccessibleWidget {
+public:
+    explicit AnzeigeZugang(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QString text(QAccessible::Text art) const override {
+        const auto* l = static_cast<const QLabel*>(widget());
+        if (art == QAccessible::Description && l->accessibleDescription().isEmpty())
+            return l->text().trimmed();
+        return QAccessibleWidget::text(art);
+    }
+};
+
+QAccessibleInterface* AnzeigeFabrik(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String("QLabel") || !objekt->property(Anzeige).toBool())
+        return nullptr;
+    return new AnzeigeZugang(static_cast<QLabel*>(objekt));
+}
 
 // The widget and the widgets in it, parents before children. Other windows (dialogs, the search
 // window) are left to their owners; menus belong to the window.
@@ -181,6 +203,21 @@ void KontrastSetzen(QWidget* bereich, bool an) {
         }
     }
     bereich->setStyleSheet(an ? QString::fromLatin1(KontrastStil) : QString());
+}
+
+void AnzeigeBenennen(QLabel* anzeige, const QString& name) {
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(AnzeigeFabrik);
+        return true;
+    }();
+    (void)eingerichtet;
+    anzeige->setProperty(Anzeige, true);
+    // Setting the text of a new label may already have made Qt's interface for it; the next
+    // question makes ours.
+    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(anzeige);
+        alt && !dynamic_cast<AnzeigeZugang*>(alt))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
+    anzeige->setAccessibleName(name);
 }
 
 } // namespace widgets

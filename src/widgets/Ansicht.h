@@ -1,9 +1,11 @@
 // How the windows look to the operator: their scale (the zoom) and high contrast. Both work on a
-// window as it stands, whatever controls it holds, so a control added to it later follows.
+// window as it stands, whatever controls it holds, so a control added to it later follows. And
+// how a screen reader names a display.
 #pragma once
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace widgets {
@@ -24,5 +26,10 @@ void Skalieren(QWidget* wurzel, int prozent);
 // line edit whose property "vorschlag" is true shows its text in cyan. The style sheets of the
 // controls inside are set aside while it lasts.
 void KontrastSetzen(QWidget* bereich, bool an);
+
+// A label that shows a value (a status panel, the sent DOK): a screen reader says `name` and then
+// the text it shows at the time, as its description (an accessible description set on the label
+// goes first).
+void AnzeigeBenennen(QLabel* anzeige, const QString& name);
 
 } // namespace widgets

@@ -276,6 +276,13 @@ TEST(Ansicht, AccessibleNames) {
         EXPECT_FALSE(l->accessibleName().isEmpty()) << l->objectName().toStdString();
         EXPECT_EQ(Vorgelesen(l), l->accessibleName());
     }
+    // A display says its value after its name.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Anzeige("pnlQsoAnzahl"))
+                  ->text(QAccessible::Description),
+              "QSO Anzahl: 0");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(f.Anzeige("lblMode"))->text(QAccessible::Description),
+        "SSB");
     EXPECT_GE(panels, 5);
 
     QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(f.Liste());
