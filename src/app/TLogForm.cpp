@@ -406,24 +406,24 @@ void TLogForm::DokZeigen(const QString& text) {
     DokFarbenSetzen();
 }
 
-// In high contrast the style sheet colours the suggestion, by the field's property "vorschlag".
+// In high contrast the style sheet colours the suggestion, by the field's property "vorschlag";
+// the field is polished again after its palette changed, since a palette set under a style sheet
+// would hide the sheet's colours.
 void TLogForm::DokFarbenSetzen() {
     const bool vorschlag = erfassung_.DokIstVorschlag();
-    if (QSONrInMaskEdit->property("vorschlag").toBool() != vorschlag) {
-        QSONrInMaskEdit->setProperty("vorschlag", vorschlag);
-        QSONrInMaskEdit->style()->unpolish(QSONrInMaskEdit);
-        QSONrInMaskEdit->style()->polish(QSONrInMaskEdit);
-    }
     if (!vorschlag || mnuKontrast->isChecked()) {
         QSONrInMaskEdit->setPalette(QPalette());
-        return;
+    } else {
+        QPalette farben = QSONrInMaskEdit->palette();
+        const QColor schrift(0, 0, 192);
+        farben.setColor(QPalette::Text, schrift);
+        farben.setColor(QPalette::HighlightedText, schrift);
+        farben.setColor(QPalette::Highlight, QColor(255, 255, 160));
+        QSONrInMaskEdit->setPalette(farben);
     }
-    QPalette farben = QSONrInMaskEdit->palette();
-    const QColor schrift(0, 0, 192);
-    farben.setColor(QPalette::Text, schrift);
-    farben.setColor(QPalette::HighlightedText, schrift);
-    farben.setColor(QPalette::Highlight, QColor(255, 255, 160));
-    QSONrInMaskEdit->setPalette(farben);
+    QSONrInMaskEdit->setProperty("vorschlag", vorschlag);
+    QSONrInMaskEdit->style()->unpolish(QSONrInMaskEdit);
+    QSONrInMaskEdit->style()->polish(QSONrInMaskEdit);
 }
 
 void TLogForm::DokVorschlagZuruecknehmen() {

@@ -149,6 +149,7 @@ QTabWidget::pane { background: black; border: 2px solid #a0a0a0; }
 QTabBar::tab { background: black; color: white; border: 2px solid #a0a0a0; padding: 0.15em 0.6em; }
 QTabBar::tab:selected { color: yellow; border-color: white; }
 QLabel { color: white; background: transparent; }
+QLabel[frameShape="Panel"] { border: 2px solid #a0a0a0; }
 QLineEdit, QComboBox, QDateEdit {
     color: yellow; background: black; border: 3px solid #a0a0a0;
     selection-color: black; selection-background-color: yellow; }
