@@ -9,9 +9,11 @@
 #include "core/Erfassung.h"
 #include "core/LogDatei.h"
 #include "dialogs/Hinweise.h"
+#include "dialogs/TLogEinreichenDlg.h"
 #include "dialogs/TLogFormInfo.h"
 #include "dialogs/TStartInfoForm.h"
 #include "dialogs/TStationsangabenDlg.h"
+#include "dialogs/TStatistikForm.h"
 #include "dialogs/TTransceiverDlg.h"
 #include "dialogs/TfrmLogUpdate.h"
 #include "export/Exporte.h"
@@ -23,6 +25,7 @@
 #include "platform/Shell.h"
 #include "platform/Uhr.h"
 #include "platform/Version.h"
+#include "report/PdfAuswertung.h"
 #include "report/TfrmLogPdf.h"
 #include "report/TfrmPrintPreview.h"
 #include "scoring/Multiauswertung.h"
@@ -119,7 +122,9 @@ void TLogForm::FormCreate() {
         Meldungen().Zeige(m);
     ZeigeAnzahl();
     ZeigeAuswertung(geladen.auswertung);
+    StatistikZeigen();
     ArchivLaden();
+    kontest_.BeiNeuemLog([this] { NeuesLogZeigen(); });
 
     // 16. Enter as Tab, and the focus handlers of the entry mask
     tastenHaken_ = std::make_unique<TastenHaken>(TastenHaken::Ziele{
@@ -158,6 +163,7 @@ void TLogForm::HandlerVerbinden() {
         {mnuADIF, &TLogForm::mnuADIFClick},
         {mnuPDF, &TLogForm::mnuPDFClick},
         {mnuDrucken, &TLogForm::mnuDruckenClick},
+        {mnuEinreichen, &TLogForm::mnuEinreichenClick},
         {mnuEnde, &TLogForm::mnuEndeClick},
         {Stationsangaben1, &TLogForm::Stationsangaben1Click},
         {mnuSonderstationen, &TLogForm::mnuSonderstationenClick},
@@ -171,6 +177,7 @@ void TLogForm::HandlerVerbinden() {
         {mnuVerCheck, &TLogForm::mnuVerCheckClick},
         {mnuStarthinweise, &TLogForm::mnuStarthinweiseClick},
         {mnuTransceiver, &TLogForm::mnuTransceiverClick},
+        {mnuStatistik, &TLogForm::mnuStatistikClick},
         {mnuKontrast, &TLogForm::mnuKontrastClick},
     };
     for (const auto& [aktion, handler] : menue)
@@ -192,6 +199,7 @@ void TLogForm::HandlerVerbinden() {
     listenSeite_ = new QsoListenSeite(kontest_, QsoGrid, this, [this](const core::Auswertung& a) {
         ZeigeAnzahl();
         ZeigeAuswertung(a);
+        StatistikZeigen();
     });
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int seite) {
         if (seite == 1)
@@ -303,6 +311,35 @@ void TLogForm::FensterErzeugen() {
         [this](const transceiver::TransceiverEinstellungen& e, TrxAnbindung::Bericht fertig) {
             trx_->Testen(e, std::move(fertig));
         },
+        this);
+    StatistikForm = std::make_unique<dialogs::TStatistikForm>(
+        kontest_.Statistik(),
+        kontest_.StatistikLageLaden(core::HauptfensterLage{x(), y(), frameGeometry().width()}),
+        dialogs::StatistikAnbindung{
+            [this] {
+                return dialogs::StatistikUhr{erfassung_.StatistikJetzt(), erfassung_.Utc()};
+            },
+            [this](const core::StatistikLage& l) { kontest_.StatistikLageSpeichern(l); }},
+        this);
+    LogEinreichenDlg = std::make_unique<dialogs::TLogEinreichenDlg>(
+        kontest_,
+        dialogs::EinreichenNaehte{
+            platform::Meldungen::Instanz(), platform::Shell::Instanz(), platform::Uhr::Instanz(),
+            [this] {
+                // Modal from here; hiding it ends the wait.
+                StationsangabenDlg->hide();
+                StationsangabenDlg->DatenVeraendert = false;
+                StationsangabenDlg->exec();
+            },
+            [this] {
+                const core::Auswertung a = kontest_.Auswerten();
+                ZeigeAuswertung(a);
+                return a;
+            },
+            [this](const QString& datei) {
+                report::PdfAuswertungSchreiben(kontest_, platform::Uhr::Instanz(),
+                                               platform::Shell::Instanz(), datei);
+            }},
         this);
 }
 
@@ -514,6 +551,7 @@ void TLogForm::Speichern(bool mitTaste) {
     const core::Kontest::Gespeichert g = erfassung_.Speichern(felder, mitTaste);
     ZeigeAnzahl();
     ZeigeAuswertung(g.auswertung);
+    StatistikZeigen();
     QSONrOutLabel1->setText(kontest_.Ini().FDmanagerDOK);
     VerwerfenButtonClick();
 }
@@ -558,6 +596,9 @@ void TLogForm::UhrTimer1Timer() {
     Panel2->setText(t.panel);
     if (t.zeit)
         ZeitEdit1->SetzeText(*t.zeit);
+    // The rate of the last hour moves on with the clock's minute.
+    if (RateMinute() != rateMinute_)
+        StatistikZeigen();
 }
 
 void TLogForm::ZeitmodusWaehlen(bool utc) {
@@ -566,6 +607,7 @@ void TLogForm::ZeitmodusWaehlen(bool utc) {
     lblZeitmode->setText(erfassung_.ZeitmodusText());
     if (zeit)
         ZeitEdit1->SetzeText(*zeit);
+    StatistikZeigen();
 }
 
 void TLogForm::mnuUhrUTCClick() {
@@ -587,6 +629,7 @@ void TLogForm::mnuOfflineerfassungClick() {
     edtOfflineDatum->setVisible(an);
     lblOfflineDatum->setVisible(an);
     SetzeTabReihenfolge(an);
+    StatistikZeigen();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -761,6 +804,25 @@ void TLogForm::mnuDruckenClick() {
     ZeigeModal(frmPrintPreview.get());
 }
 
+void TLogForm::mnuEinreichenClick() {
+    if (!LogEinreichenDlg)
+        return;
+    LogEinreichenDlg->Oeffnen();
+    ZeigeModal(LogEinreichenDlg.get());
+}
+
+void TLogForm::NeuesLogZeigen() {
+    ZeigeAnzahl();
+    ZeigeAuswertung(kontest_.LetzteAuswertung());
+    StatistikZeigen();
+    ArchivAnzeigen();
+    // The closed evening's QSOs are no search results of the new one.
+    if (SuchForm) {
+        SuchForm->ResetSuchGrid();
+        SuchForm->Verbergen();
+    }
+}
+
 void TLogForm::mnuProgramminfoClick() {
     ZeigeModal(LogFormInfo.get());
 }
@@ -793,6 +855,23 @@ void TLogForm::mnuTransceiverClick() {
         return;
     TransceiverDlg->Zeigen(trx_->Einstellungen());
     ZeigeModal(TransceiverDlg.get());
+}
+
+void TLogForm::mnuStatistikClick() {
+    if (StatistikForm)
+        StatistikForm->Zeigen();
+}
+
+std::optional<qint64> TLogForm::RateMinute() const {
+    const std::optional<core::Moment> jetzt = erfassung_.StatistikJetzt();
+    return jetzt ? std::optional<qint64>(*jetzt / 60) : std::nullopt;
+}
+
+void TLogForm::StatistikZeigen() {
+    rateMinute_ = RateMinute();
+    pnlRate->setText(kontest_.Statistik().RateText(erfassung_.StatistikJetzt()));
+    if (StatistikForm && StatistikForm->isVisible())
+        StatistikForm->Aktualisieren();
 }
 
 void TLogForm::ToolButton4Click() {
@@ -843,6 +922,9 @@ void TLogForm::closeEvent(QCloseEvent* ereignis) {
     kontest_.BeimSchliessenSpeichern(lage.x(), lage.y());
     if (SuchForm)
         SuchForm->Schliessen();
+    // Its place goes to Log.ini as it is hidden.
+    if (StatistikForm)
+        StatistikForm->hide();
     trx_->Beenden();
     ereignis->accept();
     QMainWindow::closeEvent(ereignis);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QDialog;
 class QTimer;
@@ -36,6 +37,8 @@ class TStartInfoForm;
 class TLogFormInfo;
 class TfrmLogUpdate;
 class TTransceiverDlg;
+class TStatistikForm;
+class TLogEinreichenDlg;
 } // namespace dialogs
 
 namespace app {
@@ -141,6 +144,10 @@ private:
     void ZeigeModal(QDialog* fenster);
     void mnuPDFClick();     // also the toolbar button "Erzeuge LOG-Datei im PDF-Format"
     void mnuDruckenClick(); // also the toolbar button "Logbuch Druck mit Vorschau"
+    void mnuEinreichenClick();
+    // After the evening was closed: the count, the panels, the archive's tool tip and the search
+    // window of the new empty log.
+    void NeuesLogZeigen();
     void mnuProgramminfoClick();
     void mnuVerCheckClick();
     void mnuSonderstationenClick();
@@ -148,6 +155,11 @@ private:
     void mnuListenNeuEinlesenClick();
     void mnuStarthinweiseClick();
     void mnuTransceiverClick();
+    void mnuStatistikClick();
+    // The "Rate" panel and the window "Statistik" after a change of the log or of the clock.
+    void StatistikZeigen();
+    // The clock's minute on the time field's scale; nothing after the contest.
+    std::optional<qint64> RateMinute() const;
     void ToolButton4Click();
     void HinweisTimerTimer();
     void TabbedNotebook1Enter();
@@ -161,6 +173,8 @@ private:
     bool ersteAktivierung_ = true;
     QPointer<QWidget> letztesFenster_;
     QsoListenSeite* listenSeite_ = nullptr;
+    // RateMinute() when the rate was last shown.
+    std::optional<qint64> rateMinute_;
     int zoom_ = 100;
     QPoint wunschLage_;
     QPoint verschobenAuf_; // where GroesseAnpassen put the window last
@@ -178,6 +192,8 @@ private:
     std::unique_ptr<report::TfrmLogPdf> frmLogPdf;
     std::unique_ptr<report::TfrmPrintPreview> frmPrintPreview;
     std::unique_ptr<dialogs::TTransceiverDlg> TransceiverDlg;
+    std::unique_ptr<dialogs::TStatistikForm> StatistikForm;
+    std::unique_ptr<dialogs::TLogEinreichenDlg> LogEinreichenDlg;
     std::unique_ptr<core::ArchivLeser> archivLeser_;
     std::unique_ptr<FokusVerteiler> fokus_;
     std::unique_ptr<TastenHaken> tastenHaken_;

@@ -143,6 +143,7 @@ void TLogFormUi::MenueAufbauen(QMainWindow* fenster) {
     mnuADIF = neu(datei, "mnuADIF", QStringLiteral("ADIF Export"));
     mnuPDF = neu(datei, "mnuPDF", QStringLiteral("Auswertung in PDF"));
     mnuDrucken = neu(datei, "mnuDrucken", QStringLiteral("&Drucke Papier"));
+    mnuEinreichen = neu(datei, "mnuEinreichen", QStringLiteral("Log ein&reichen…"));
     mnuEnde = neu(datei, "mnuEnde", QStringLiteral("&Ende"));
 
     auto* einst = leiste->addMenu(QStringLiteral("Einstellungen"));
@@ -194,6 +195,8 @@ void TLogFormUi::MenueAufbauen(QMainWindow* fenster) {
     AutomatischeSuche1->setObjectName(QStringLiteral("AutomatischeSuche1"));
     AutomatischeSuche1->setCheckable(true);
     AutomatischeSuche1->setChecked(true);
+    fensterMenue->addSeparator();
+    mnuStatistik = neu(fensterMenue, "mnuStatistik", QStringLiteral("Statistik"));
     {
         // The zoom and the contrast. Ctrl+= is Ctrl+Plus where "+" needs the shift key.
         fensterMenue->addSeparator();
@@ -436,8 +439,9 @@ void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
            {&Panel3, "Panel3", 138, 135, "Panel3", "Multis"},
            {&pnlQsoAnzahl, "pnlQsoAnzahl", 273, 140, "QSO Anzahl: ", "QSO Anzahl"},
            {&pnlQsoPunkte, "pnlQsoPunkte", 415, 218, "Qso Punkte: ", "QSO Punkte"}});
-    // The rig first; the room from 254 to 633 is for the panels that follow it.
-    reihe(ClientHoehe - StatusZeilenHoehe, {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus", "TRX"}});
+    // The rig first; the room from 360 to 633 is for the panels that follow them.
+    reihe(ClientHoehe - StatusZeilenHoehe, {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus", "TRX"},
+                                            {&pnlRate, "pnlRate", 254, 105, "Rate: 0/h", "Rate"}});
 }
 
 void TLogFormUi::SetzeTabReihenfolge(bool nachKontest) {

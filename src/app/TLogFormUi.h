@@ -42,6 +42,7 @@ struct TLogFormUi {
     QAction* mnuADIF = nullptr;
     QAction* mnuPDF = nullptr;
     QAction* mnuDrucken = nullptr;
+    QAction* mnuEinreichen = nullptr;
     QAction* mnuEnde = nullptr;
     QMenu* Einstellungen1 = nullptr;
     QAction* Stationsangaben1 = nullptr;
@@ -60,6 +61,7 @@ struct TLogFormUi {
     QAction* RTTY1 = nullptr;
     QAction* SSTV1 = nullptr;
     QAction* AutomatischeSuche1 = nullptr;
+    QAction* mnuStatistik = nullptr;
     QAction* mnuGroesser = nullptr;      // "Größer", Ctrl+Plus
     QAction* mnuKleiner = nullptr;       // "Kleiner", Ctrl+Minus
     QAction* mnuNormalgroesse = nullptr; // "Normalgröße", Ctrl+0
@@ -81,7 +83,8 @@ struct TLogFormUi {
     QLabel* Panel3 = nullptr;
     QLabel* pnlQsoAnzahl = nullptr;
     QLabel* pnlQsoPunkte = nullptr;
-    QLabel* pnlTrx = nullptr; // the rig's link, in the second row
+    QLabel* pnlTrx = nullptr;  // the rig's link, in the second row
+    QLabel* pnlRate = nullptr; // the QSOs of the last hour, right of it
 
     widgets::TMaskEdit* CallMaskEdit = nullptr;
     widgets::TMaskEdit* RSToutMaskEdit = nullptr;

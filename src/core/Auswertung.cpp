@@ -29,11 +29,15 @@ const Auswertung& LaufendeAuswertung::Neu(const LogSpalten& log, const IniRecord
 
 const Auswertung& LaufendeAuswertung::NachSpeichern(const LogSpalten& log, const IniRecord& station,
                                                     const SonderListen& listen) {
-    if (veraltet_ || !regeln_ || stand_.Qsos != log.Anzahl() - 1)
+    if (!Anschliessend(log))
         return Neu(log, station, listen);
     regeln_->Dazu(stand_, log, log.Anzahl() - 1, listen);
     letzte_ = stand_.Ergebnis();
     return letzte_;
+}
+
+bool LaufendeAuswertung::Anschliessend(const LogSpalten& log) const {
+    return !veraltet_ && regeln_ && stand_.Qsos == log.Anzahl() - 1;
 }
 
 } // namespace core

@@ -96,6 +96,9 @@ public:
     // through when the state is stale or does not end just before it.
     const Auswertung& NachSpeichern(const LogSpalten& log, const IniRecord& station,
                                     const SonderListen& listen);
+    // The newest QSO of `log` will be added to the state as it stands: the state is up to date
+    // and ends just before it.
+    bool Anschliessend(const LogSpalten& log) const;
     // The lists or the station data changed: the result stays until the next save.
     void Veralten() { veraltet_ = true; }
     bool Veraltet() const { return veraltet_; }

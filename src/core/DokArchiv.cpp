@@ -67,6 +67,16 @@ void DokArchiv::Uebernehmen(const LogSpalten& log) {
     }
 }
 
+void DokArchiv::Hinzunehmen(const DokArchiv& andere) {
+    for (auto it = andere.archiv_.cbegin(); it != andere.archiv_.cend(); ++it) {
+        const auto hier = archiv_.find(it.key());
+        if (hier == archiv_.end())
+            archiv_.insert(it.key(), *it);
+        else if (it->zeit >= hier->zeit)
+            *hier = *it;
+    }
+}
+
 void DokArchiv::LaufendesLogUebernehmen(const LogSpalten& log) {
     laufend_.clear();
     for (int i = 0; i < log.Anzahl(); ++i)

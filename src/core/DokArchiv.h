@@ -27,6 +27,8 @@ public:
     Lesung OrdnerLesen(const QString& ordner);
     // The QSOs of one log, in log order; those of the running log are passed last.
     void Uebernehmen(const LogSpalten& log);
+    // What another archive knows of earlier evenings, the most recent QSO winning as in one log.
+    void Hinzunehmen(const DokArchiv& andere);
     // The QSOs of the running log: more recent than everything archived, the latest one last.
     // They replace what was known of the running log, so a corrected or deleted QSO is
     // forgotten with its DOK.

@@ -173,6 +173,14 @@ QString Erfassung::ZeitText() const {
     return t.toString(QStringLiteral("HH:mm"));
 }
 
+std::optional<Moment> Erfassung::StatistikJetzt() const {
+    if (nachKontest_)
+        return std::nullopt;
+    // The offset as ZeitText applies it, in whole minutes.
+    const double tage = std::fmod(zeitversatz_, 1.0);
+    return SkalenJetzt(uhr_.Jetzt(), static_cast<int>(std::llround(tage * 1440.0)));
+}
+
 std::optional<QString> Erfassung::ZeitFuerFeld() const {
     if (nachKontest_)
         return std::nullopt;

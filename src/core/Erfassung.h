@@ -104,6 +104,9 @@ public:
     // The offset query: the bias read afresh, shown; nothing of the clock changes.
     void VersatzMelden() const;
     double Zeitversatz() const { return zeitversatz_; }
+    // "Now" for the rates of the statistics: the clock on the time field's scale, its offset
+    // included; nothing in capture after the contest, where the newest QSO stands in for it.
+    std::optional<Moment> StatistikJetzt() const;
     qint32 BiasMinuten() const { return biasMinuten_; }
 
     // --- capture after the contest ---

@@ -1,15 +1,21 @@
 #include "core/Kontest.h"
 
+#include "core/AbendArchiv.h"
 #include "core/Baender.h"
 #include "core/Betriebsart.h"
+#include "core/Einsendung.h"
 #include "core/LogDatei.h"
+#include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/ProfilDatei.h"
 #include "platform/Version.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QTime>
+#include <limits>
+#include <unistd.h>
 
 namespace core {
 
@@ -36,6 +42,21 @@ void DoksTrimmen(LogSpalte& doks) {
     doks.AlleWerteAendern([](const QString& dok) { return Getrimmt(dok); });
 }
 
+// A new LOG.TXT holding only its header line, on the disk; never over a file that appeared in the
+// meantime. The bytes written; none when it could not be made: the first save then makes it, and
+// a file someone else put there counts as changed outside.
+QByteArray LeeresLogAnlegen(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return {};
+    const QByteArray kopf = QByteArray(LogKopfzeile) + "\r\n";
+    if (datei.write(kopf) != kopf.size() || !datei.flush() || ::fsync(datei.handle()) != 0) {
+        datei.remove();
+        return {};
+    }
+    return kopf;
+}
+
 } // namespace
 
 Kontest::Kontest(const Auswerter* auswerter) : auswertung_(auswerter), liste_(log_) {}
@@ -57,6 +78,7 @@ StartEinstellungen Kontest::EinstellungenLaden(const HauptfensterLage& lage) {
     auswertung_.Veralten();
     qsoNummer_ = 1;
     log_.Leeren();
+    statistik_.Leeren();
     ausstehend_.clear();
     liste_.SetzeAusstehend(ausstehend_);
     return e;
@@ -118,7 +140,12 @@ Kontest::Gespeichert Kontest::Speichern(const QsoWerte& qso) {
     if (!meldung.isEmpty())
         g.meldungen << meldung;
     // 4. the evaluation (the new QSO added to what it knows), 5. the counter
+    const bool dazu = auswertung_.Anschliessend(log_);
     g.auswertung = auswertung_.NachSpeichern(log_, ini_, sonderlisten_);
+    if (dazu)
+        statistik_.Dazu(log_, auswertung_.Stand());
+    else
+        statistik_.Neu(log_, auswertung_.Stand());
     ++qsoNummer_;
     return g;
 }
@@ -138,6 +165,54 @@ QString Kontest::Nachschreiben() {
 bool Kontest::AusstehendeSchreiben() {
     Nachschreiben();
     return ausstehend_.isEmpty();
+}
+
+bool Kontest::LogVonAussenGeaendert() const {
+    const platform::DateiInhalt d =
+        platform::RegulaerLesen(LogPfad(), std::numeric_limits<qint64>::max());
+    if (d.stand == platform::DateiInhalt::Unlesbar)
+        return true;
+    return !logStand_.Passt(d.bytes);
+}
+
+Kontest::Abschluss Kontest::AbendAbschliessen() {
+    Abschluss a;
+    if (!AusstehendeSchreiben()) {
+        a.meldung = QStringLiteral("Der Abend kann nicht abgeschlossen werden: %1 QSO(s) noch "
+                                   "nicht in LOG.TXT geschrieben.")
+                        .arg(ausstehend_.size());
+        return a;
+    }
+    const QString datum = AbendDatum(log_);
+    if (datum.isEmpty()) {
+        a.meldung = QStringLiteral("Der Abend kann nicht abgeschlossen werden: keine QSOs im Log.");
+        return a;
+    }
+    const ArchivErgebnis r = AbendArchivieren(LogPfad(), datum, ini_.Stationscall);
+    if (!r.ok) {
+        a.meldung = r.fehler;
+        return a;
+    }
+    // The evening becomes the most recent archived one, before its QSOs leave memory.
+    archiv_.Uebernehmen(log_);
+    log_.Leeren();
+    qsoNummer_ = 1;
+    ausstehend_.clear();
+    doppelte_.Aufbauen(log_.SpalteCall);
+    archiv_.LaufendesLogUebernehmen(log_);
+    liste_.SetzeAusstehend(ausstehend_);
+    liste_.Leeren();
+    logStand_.Setze(LeeresLogAnlegen(LogPfad()));
+    a.ok = true;
+    a.name = r.name;
+    a.auswertung = Auswerten();
+    for (const auto& beobachter : neuesLogBeobachter_)
+        beobachter();
+    return a;
+}
+
+void Kontest::BeiNeuemLog(std::function<void()> beobachter) {
+    neuesLogBeobachter_.push_back(std::move(beobachter));
 }
 
 Kontest::Korrektur Kontest::QsoPruefen(int index, QsoWerte& neu) const {
@@ -255,7 +330,9 @@ Kontest::Korrektur Kontest::QsoLoeschen(int index) {
 }
 
 Auswertung Kontest::Auswerten() {
-    return auswertung_.Neu(log_, ini_, sonderlisten_);
+    const Auswertung a = auswertung_.Neu(log_, ini_, sonderlisten_);
+    statistik_.Neu(log_, auswertung_.Stand());
+    return a;
 }
 
 QString Kontest::ArchivPfad() {
@@ -271,6 +348,8 @@ DokArchiv Kontest::ArchivLesen(const QString& ordner, DokArchiv::Lesung* lesung)
 }
 
 void Kontest::ArchivUebernehmen(DokArchiv archiv) {
+    // An evening closed while the folder was being read may be missing from what was read.
+    archiv.Hinzunehmen(archiv_);
     archiv.LaufendesLogUebernehmen(log_);
     archiv_ = std::move(archiv);
 }
@@ -311,6 +390,16 @@ SuchEinstellungen Kontest::SuchEinstellungenLaden(const HauptfensterLage& lage) 
 void Kontest::SuchPositionSpeichern(int left, int top) {
     platform::IniDatei ini(platform::EinstellungsDatei());
     SuchPositionSchreiben(ini, ini_, left, top);
+}
+
+StatistikLage Kontest::StatistikLageLaden(const HauptfensterLage& lage) {
+    statistikLage_ = StatistikLageLesen(platform::IniDatei(platform::EinstellungsDatei()), lage);
+    return statistikLage_;
+}
+
+void Kontest::StatistikLageSpeichern(const StatistikLage& neu) {
+    platform::IniDatei ini(platform::EinstellungsDatei());
+    StatistikLageSchreiben(ini, statistikLage_, neu);
 }
 
 void Kontest::ZeitmodusSetzen(bool utc) {

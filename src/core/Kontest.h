@@ -8,14 +8,18 @@
 #include "core/Auswertung.h"
 #include "core/DokArchiv.h"
 #include "core/IniRecord.h"
+#include "core/LaufendeStatistik.h"
 #include "core/LogKorrektur.h"
 #include "core/LogSpalten.h"
 #include "core/QsoListe.h"
 #include "core/Rufzeichen.h"
 #include "core/SonderListen.h"
+#include "core/StatistikLage.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 namespace core {
 
@@ -42,6 +46,9 @@ public:
     // What the evaluation knows per band and per QSO. After reloaded lists or changed station data
     // it still describes the old ones until the next save (or Auswerten).
     const AuswertungsStand& Auswertungsstand() const { return auswertung_.Stand(); }
+    // How the evening goes, from the log and the evaluation: a save adds its QSO, everything that
+    // evaluates the whole log recomputes it.
+    const Abendstatistik& Statistik() const { return statistik_.Statistik(); }
 
     // Start-up, first half: Log.ini and the special lists from the program's directory.
     StartEinstellungen EinstellungenLaden(const HauptfensterLage& lage);
@@ -78,6 +85,9 @@ public:
     const QList<int>& Ausstehend() const { return ausstehend_; }
     // Tries to write them now; true when none is left waiting.
     bool AusstehendeSchreiben();
+    // LOG.TXT is no longer what the program loaded and wrote since (someone else changed, replaced
+    // or removed it): its records may not be the QSOs the list shows.
+    bool LogVonAussenGeaendert() const;
     struct Korrektur {
         bool ok = false;
         QString meldung;       // the plain box to show when refused or not written
@@ -104,6 +114,24 @@ public:
     static DokArchiv ArchivLesen(const QString& ordner, DokArchiv::Lesung* lesung = nullptr);
     void ArchivUebernehmen(DokArchiv archiv);
 
+    struct Abschluss {
+        bool ok = false;
+        QString meldung; // why not, for a plain box
+        QString name;    // the log's name in the archive
+        Auswertung auswertung;
+    };
+    // "Abend abschließen": LOG.TXT (and LOG.BAK) moved into the archive as
+    // Archiv/<evening's date>_<call>.TXT, never replacing a file, then a new empty log begins:
+    // LOG.TXT with its header line, no QSOs, the counter at 1, an empty list and evaluation. The
+    // DOKs of the evening stay known to the suggestion as the most recent archived ones. Refused,
+    // with nothing changed, while QSOs wait for the disk, for a log without QSOs, or when the move
+    // fails.
+    Abschluss AbendAbschliessen();
+    // Called after a new empty log began (the evening closed), once per call, in the order given:
+    // whatever shows or keeps something of the log starts afresh there. The callers outlive
+    // every later operation of the contest.
+    void BeiNeuemLog(std::function<void()> beobachter);
+
     // "Sonderlisten neu einlesen": the text of the box that reports what was read. The panels
     // keep their values; the next save evaluates the whole log with the new lists.
     QString SonderListenNeuEinlesen();
@@ -119,6 +147,11 @@ public:
     SuchEinstellungen SuchEinstellungenLaden(const HauptfensterLage& lage);
     // The search window's position, written when it differs from the kept one.
     void SuchPositionSpeichern(int left, int top);
+    // The window "Statistik": its place and size from Log.ini, which are kept; without keys it
+    // stands beside the main window.
+    StatistikLage StatistikLageLaden(const HauptfensterLage& lage);
+    // Its place and size, written when they differ from the kept ones.
+    void StatistikLageSpeichern(const StatistikLage& neu);
     // "UTC" or "Lokalzeit" of the clock: kept now, written when the program closes.
     void ZeitmodusSetzen(bool utc);
     // The windows' scale (brought to a step within the limits) and "Hoher Kontrast": written to
@@ -141,12 +174,15 @@ private:
     SonderListen sonderlisten_;
     DokArchiv archiv_;
     LaufendeAuswertung auswertung_;
+    LaufendeStatistik statistik_;
+    StatistikLage statistikLage_;
     QsoListenModell liste_;
     QList<int> ausstehend_;
 
     // Writes the waiting QSOs; the message of a failure, or an empty text.
     QString Nachschreiben();
     LogFingerabdruck logStand_;
+    std::vector<std::function<void()>> neuesLogBeobachter_;
 };
 
 } // namespace core

@@ -81,6 +81,12 @@ int QsoListenModell::SpaltenBreite(int spalte) {
     return Spalten[spalte].breite;
 }
 
+void QsoListenModell::Leeren() {
+    beginResetModel();
+    zeilen_.clear();
+    endResetModel();
+}
+
 void QsoListenModell::FillQsoGrid() {
     const int n = log_.Anzahl();
     if (n < 1)

@@ -30,6 +30,8 @@ public:
 
     // The whole list from the log; an empty log leaves the single empty row.
     void FillQsoGrid();
+    // No rows: the log was emptied (the evening closed).
+    void Leeren();
     // The newest QSO as the first row, unless the grid is full.
     void AddQsoToGrid();
 

@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
-#include <vector>
+#include <deque>
 
 class QPainter;
 
@@ -50,7 +50,7 @@ public:
     QSize Groesse() const { return groesse_; }
     int DpiX() const { return dpiX_; }
     int DpiY() const { return dpiY_; }
-    const std::vector<Zeichenbefehl>& Befehle() const { return befehle_; }
+    const std::deque<Zeichenbefehl>& Befehle() const { return befehle_; }
     // The texts in the order they were drawn.
     QStringList Texte() const;
 
@@ -65,7 +65,9 @@ private:
     QSize groesse_;
     int dpiX_;
     int dpiY_;
-    std::vector<Zeichenbefehl> befehle_;
+    // A deque: QBrush cannot be moved without a throw guarantee, so a growing vector would copy
+    // every command recorded so far.
+    std::deque<Zeichenbefehl> befehle_;
 };
 
 } // namespace report

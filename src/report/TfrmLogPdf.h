@@ -16,14 +16,10 @@ class Meldungen;
 class Shell;
 class Uhr;
 } // namespace platform
-namespace report {
-class TPdfBox;
-}
-namespace scoring {
-struct Berichtsauswertung;
-}
 
 namespace report {
+
+class PdfAuswertung;
 
 class TfrmLogPdf : public QDialog {
     Q_OBJECT
@@ -42,15 +38,9 @@ public:
     QPushButton* btnDoPdf = nullptr;
 
 private:
-    // False when a row failed: the writer has then abandoned the document.
-    bool Schreiben(const scoring::Berichtsauswertung& b);
-    void Seitenkopf();
-    void Tabellenkopf();
-    void Summen(const scoring::Berichtsauswertung& b);
-
     const core::Kontest& kontest_;
     platform::Meldungen& meldungen_;
-    std::unique_ptr<TPdfBox> box_;
+    std::unique_ptr<PdfAuswertung> pdf_;
 };
 
 } // namespace report

@@ -11,7 +11,8 @@
 
 namespace transceiver {
 
-// The band ("80", "0.70") a frequency in Hz lies in, or nothing outside the contest bands.
+// The contest band (its text in the band table) a frequency in Hz lies in, or nothing outside the
+// contest bands.
 using BandSuche = std::function<std::optional<QString>(qint64 hz)>;
 
 // The program's mode for the rig's mode token while the program is in mode `aktuell`; nothing

@@ -151,7 +151,7 @@ TEST(Ansicht, ZoomKeysStepStopAndSurviveARestart) {
     EXPECT_EQ(f->pos(), QPoint(40, 30)) << "back at its stored place";
 }
 
-TEST(Ansicht, ZoomMenuFollowsTheSearchItem) {
+TEST(Ansicht, ZoomAndContrastInTheWindowMenu) {
     Umgebung u;
     auto f = Starte(u);
     const QList<QAction*> menue = f.Kind<QMenu>("Fenster1")->actions();

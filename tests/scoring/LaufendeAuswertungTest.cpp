@@ -6,6 +6,7 @@
 
 #include "core/IniRecord.h"
 #include "core/Kontest.h"
+#include "core/LaufendeStatistik.h"
 #include "core/LogDatei.h"
 #include "support/TestUmgebung.h"
 #include "support/TextAusgabe.h"
@@ -145,6 +146,42 @@ testing::AssertionResult GehtAuf(const AuswertungsStand& s, const LogSpalten& lo
     return testing::AssertionSuccess();
 }
 
+// The contest's statistics, kept QSO by QSO, against those computed afresh from the whole log and
+// its evaluation; their bands add up to the panels.
+testing::AssertionResult StatistikStimmt(const core::Kontest& k) {
+    const core::Abendstatistik& s = k.Statistik();
+    AuswertungsStand stand;
+    Regeln.Neu(stand, k.Log(), k.Ini(), k.Sonderlisten());
+    core::LaufendeStatistik neu;
+    neu.Neu(k.Log(), stand);
+    const core::Abendstatistik& n = neu.Statistik();
+    const auto fehler = [](const char* was) { return testing::AssertionFailure() << was; };
+    if (s.Anzahl() != k.Log().Anzahl() || s.MultisNachQso() != n.MultisNachQso())
+        return fehler("QSOs or multipliers after each QSO");
+    const auto tabelle = s.BandTabelle();
+    const auto frisch = n.BandTabelle();
+    if (tabelle.size() != frisch.size())
+        return fehler("band rows");
+    int multis = 0;
+    qint64 punkte = 0;
+    for (qsizetype i = 0; i < tabelle.size(); ++i) {
+        const auto& a = tabelle[i];
+        const auto& b = frisch[i];
+        if (a.band != b.band || a.qsos != b.qsos || a.multis != b.multis || a.punkte != b.punkte)
+            return fehler("band row ")
+                   << a.band.toStdString() << ": " << a.qsos << "/" << a.multis << "/" << a.punkte
+                   << " against " << b.qsos << "/" << b.multis << "/" << b.punkte;
+        multis += a.multis;
+        punkte += a.punkte;
+    }
+    const core::Auswertung panels = stand.Ergebnis();
+    if (multis != panels.Multis || punkte != panels.QsoPunkte)
+        return fehler("the bands do not add up to the panels");
+    if (!s.MultisNachQso().isEmpty() && s.MultisNachQso().back() != panels.Multis)
+        return fehler("multipliers over time");
+    return testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(LaufendeAuswertung, RandomEveningsShowThePanelsOfTheWholeLog) {
@@ -206,7 +243,8 @@ TEST(LaufendeAuswertung, RandomEveningsShowThePanelsOfTheWholeLog) {
 
 // The contest itself: the state survives the saves, reloaded lists and new station data leave the
 // panels alone until the next save, which then shows the whole log's evaluation, as does every
-// correction and deletion, and a restart shows what the running program showed.
+// correction and deletion, and a restart shows what the running program showed. The statistics,
+// kept QSO by QSO beside it, are always those of the whole log.
 TEST(LaufendeAuswertung, TheContestRefreshesWhereItMust) {
     testsupport::TestWelt welt;
     welt.Schreibe("Log.ini", "[Stationsangaben]\r\nFDmanagerDOK=K32\r\n");
@@ -221,6 +259,7 @@ TEST(LaufendeAuswertung, TheContestRefreshesWhereItMust) {
     const core::Auswertung start = k.LogLaden().auswertung;
     EXPECT_EQ(start, voll());
     EXPECT_EQ(k.LetzteAuswertung().QsoPunkte, 9) << "3 CW QSOs";
+    EXPECT_TRUE(StatistikStimmt(k));
     for (const QString& dok : k.Log().SpalteDokEin)
         EXPECT_EQ(dok, core::Getrimmt(dok)) << "held trimmed";
 
@@ -252,17 +291,20 @@ TEST(LaufendeAuswertung, TheContestRefreshesWhereItMust) {
             const core::Kontest::Korrektur r = k.QsoErsetzen(i, q);
             ASSERT_TRUE(r.ok) << r.meldung.toStdString();
             EXPECT_EQ(r.auswertung, voll());
+            ASSERT_TRUE(StatistikStimmt(k));
         } else if (wurf < 22 && k.Log().Anzahl() > 0) {
             const core::Kontest::Korrektur r =
                 k.QsoLoeschen(int(z.z() % unsigned(k.Log().Anzahl())));
             ASSERT_TRUE(r.ok) << r.meldung.toStdString();
             EXPECT_EQ(r.auswertung, voll());
+            ASSERT_TRUE(StatistikStimmt(k));
         } else {
             QsoWerte q = z.Qso();
             q.DokEin += QStringLiteral("   "); // as the entry field reads it back
             const core::Kontest::Gespeichert g = k.Speichern(q);
             EXPECT_EQ(g.auswertung, voll());
             EXPECT_EQ(k.LetzteAuswertung(), g.auswertung);
+            ASSERT_TRUE(StatistikStimmt(k));
         }
     }
     // One more save with a district code that is no letter: flagged at this save and the next.
