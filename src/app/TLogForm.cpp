@@ -31,6 +31,7 @@
 #include "report/TfrmPrintPreview.h"
 #include "scoring/Multiauswertung.h"
 #include "search/TSuchForm.h"
+#include "widgets/Ansicht.h"
 #include "widgets/BandAuswahl.h"
 #include "widgets/DatumEdit.h"
 #include "widgets/MaskEdit.h"
@@ -39,9 +40,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -93,8 +100,12 @@ void TLogForm::FormCreate() {
     connect(kontest_.Sicherung(), &core::LogSicherung::Gesichert, this,
             &TLogForm::SicherungAnzeigen);
     SicherungAnzeigen();
-    // 4. the stored position
+    // 4. the stored position, and the zoom and contrast, which may have to show it elsewhere
     move(kontest_.Ini().LogformLeft, kontest_.Ini().LogformTop);
+    wunschLage_ = verschobenAuf_ = pos();
+    ZoomAnwenden(kontest_.Ini().Zoom);
+    mnuKontrast->setChecked(kontest_.Ini().Kontrast);
+    KontrastAnwenden(kontest_.Ini().Kontrast);
 
     // 6. the entry page in front and its displays
     TabbedNotebook1->setCurrentIndex(0);
@@ -176,6 +187,7 @@ void TLogForm::HandlerVerbinden() {
         {mnuTransceiver, &TLogForm::mnuTransceiverClick},
         {mnuSicherung, &TLogForm::mnuSicherungClick},
         {mnuStatistik, &TLogForm::mnuStatistikClick},
+        {mnuKontrast, &TLogForm::mnuKontrastClick},
     };
     for (const auto& [aktion, handler] : menue)
         connect(aktion, &QAction::triggered, this, handler);
@@ -201,6 +213,16 @@ void TLogForm::HandlerVerbinden() {
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int seite) {
         if (seite == 1)
             listenSeite_->Gezeigt();
+    });
+    connect(mnuGroesser, &QAction::triggered, this,
+            [this] { ZoomAendern(zoom_ + core::ZoomSchritt); });
+    connect(mnuKleiner, &QAction::triggered, this,
+            [this] { ZoomAendern(zoom_ - core::ZoomSchritt); });
+    connect(mnuNormalgroesse, &QAction::triggered, this, [this] { ZoomAendern(100); });
+    // Where the screen is too small for the zoom, the field being typed in is always in sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+        if (neu && Flaeche->isAncestorOf(neu))
+            Rollbereich->ensureWidgetVisible(neu, 8, 8);
     });
     connect(UhrTimer1, &QTimer::timeout, this, &TLogForm::UhrTimer1Timer);
     connect(HinweisTimer, &QTimer::timeout, this, &TLogForm::HinweisTimerTimer);
@@ -262,6 +284,7 @@ void TLogForm::FensterErzeugen() {
         kontest_.Ini(), suchLage, kontest_.Log(), this,
         [this](Qt::FocusReason grund) { CallMaskEdit->setFocus(grund); });
     SuchForm->SetzeArchiv([this](const QString& call) { return kontest_.Archiv().Dok(call); });
+    SuchForm->ZoomSetzen(zoom_);
     AutomatischeSuche1->setChecked(SuchForm->AutoSuche());
     connect(AutomatischeSuche1, &QAction::triggered, SuchForm.get(),
             &suche::TSuchForm::AutoSucheSetzen);
@@ -432,21 +455,32 @@ bool TLogForm::Rufzeichenregel() {
 // types.
 void TLogForm::DokZeigen(const QString& text) {
     QSONrInMaskEdit->SetzeText(text);
-    if (!erfassung_.DokIstVorschlag()) {
+    DokFarbenSetzen();
+}
+
+// In high contrast the style sheet colours the suggestion, by the field's property "vorschlag";
+// the field is polished again after its palette changed, since a palette set under a style sheet
+// would hide the sheet's colours.
+void TLogForm::DokFarbenSetzen() {
+    const bool vorschlag = erfassung_.DokIstVorschlag();
+    if (!vorschlag || mnuKontrast->isChecked()) {
         QSONrInMaskEdit->setPalette(QPalette());
-        return;
+    } else {
+        QPalette farben = QSONrInMaskEdit->palette();
+        const QColor schrift(0, 0, 192);
+        farben.setColor(QPalette::Text, schrift);
+        farben.setColor(QPalette::HighlightedText, schrift);
+        farben.setColor(QPalette::Highlight, QColor(255, 255, 160));
+        QSONrInMaskEdit->setPalette(farben);
     }
-    QPalette farben = QSONrInMaskEdit->palette();
-    const QColor schrift(0, 0, 192);
-    farben.setColor(QPalette::Text, schrift);
-    farben.setColor(QPalette::HighlightedText, schrift);
-    farben.setColor(QPalette::Highlight, QColor(255, 255, 160));
-    QSONrInMaskEdit->setPalette(farben);
+    QSONrInMaskEdit->setProperty("vorschlag", vorschlag);
+    QSONrInMaskEdit->style()->unpolish(QSONrInMaskEdit);
+    QSONrInMaskEdit->style()->polish(QSONrInMaskEdit);
 }
 
 void TLogForm::DokVorschlagZuruecknehmen() {
     if (erfassung_.DokVorschlagZuruecknehmen())
-        QSONrInMaskEdit->setPalette(QPalette());
+        DokFarbenSetzen();
 }
 
 void TLogForm::RapportBetreten(widgets::TMaskEdit* feld) {
@@ -639,6 +673,74 @@ void TLogForm::mnuDokVorschlagClick() {
     erfassung_.DokVorschlagSchalten(mnuDokVorschlag->isChecked());
     platform::IniDatei ini = Einstellungen();
     core::DokVorschlagSchreiben(ini, mnuDokVorschlag->isChecked());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom and contrast
+
+void TLogForm::ZoomAendern(int prozent) {
+    const int neu = core::ZoomBegrenzt(prozent);
+    if (neu == zoom_)
+        return;
+    ZoomAnwenden(neu);
+    kontest_.ZoomSetzen(neu);
+}
+
+void TLogForm::ZoomAnwenden(int prozent) {
+    zoom_ = prozent;
+    if (pos() != verschobenAuf_)
+        wunschLage_ = pos(); // the operator moved the window since
+    widgets::Skalieren(this, prozent);
+    if (SuchForm)
+        SuchForm->ZoomSetzen(prozent);
+    GroesseAnpassen();
+}
+
+// The window shows the whole surface where the screen has room for it; where not, it takes the
+// room there is and scrolls. Then it goes as near to its wished place as the screen allows.
+void TLogForm::GroesseAnpassen() {
+    const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect frei = schirm->availableGeometry();
+    const QRect aussen = frameGeometry();
+    const QRect innen = geometry();
+    const QSize rahmen(aussen.width() - innen.width(), aussen.height() - innen.height());
+    const QSize platz(frei.width() - rahmen.width(),
+                      frei.height() - rahmen.height() - menuBar()->sizeHint().height());
+    const QSize inhalt = Flaeche->size();
+    QSize sicht = inhalt;
+    const int balken = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (inhalt.height() > platz.height())
+        sicht.rwidth() += balken;
+    if (inhalt.width() > platz.width())
+        sicht.rheight() += balken;
+    Rollbereich->setFixedSize(sicht.boundedTo(platz));
+    layout()->activate();
+
+    const QSize ganz = size() + rahmen;
+    QPoint ziel = wunschLage_;
+    ziel.setX(std::max(frei.left(), std::min(ziel.x(), frei.x() + frei.width() - ganz.width())));
+    ziel.setY(std::max(frei.top(), std::min(ziel.y(), frei.y() + frei.height() - ganz.height())));
+    move(ziel);
+    verschobenAuf_ = pos();
+}
+
+// The window's frame is known once it is shown: the size and place are checked again with it.
+void TLogForm::showEvent(QShowEvent* ereignis) {
+    QMainWindow::showEvent(ereignis);
+    if (!ereignis->spontaneous())
+        GroesseAnpassen();
+}
+
+void TLogForm::mnuKontrastClick() {
+    // The action has already flipped its check mark.
+    KontrastAnwenden(mnuKontrast->isChecked());
+    kontest_.KontrastSetzen(mnuKontrast->isChecked());
+}
+
+void TLogForm::KontrastAnwenden(bool an) {
+    widgets::KontrastSetzen(TabbedNotebook1, an);
+    ListeKontrast(an);
+    DokFarbenSetzen();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -863,7 +965,9 @@ void TLogForm::closeEvent(QCloseEvent* ereignis) {
                                              "um den Fehler zu beheben?"),
                           platform::Knoepfe::JaNein) == platform::Knopf::Ja)
         return;
-    kontest_.BeimSchliessenSpeichern(x(), y());
+    // A place the window took only to stay on the screen is not stored.
+    const QPoint lage = pos() == verschobenAuf_ ? wunschLage_ : pos();
+    kontest_.BeimSchliessenSpeichern(lage.x(), lage.y());
     if (SuchForm)
         SuchForm->Schliessen();
     // Its place goes to Log.ini as it is hidden.

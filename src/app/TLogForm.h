@@ -8,6 +8,7 @@
 #include "core/Kontest.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
@@ -73,6 +74,7 @@ signals:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     // Start-up and wiring
@@ -118,9 +120,18 @@ private:
 
     // The DOK of earlier evenings, put into an empty "DOK erhalten" once the callsign passed the
     // duplicate check; shown in its own colours until the operator types.
+    void DokFarbenSetzen();
     void ArchivLaden();
     void ArchivAnzeigen();
     void mnuDokVorschlagClick();
+
+    // Zoom and contrast. The window keeps the place the operator gave it (`wunschLage_`, the one
+    // stored at closing) and is only shown elsewhere while its zoom would reach off the screen.
+    void ZoomAendern(int prozent);
+    void ZoomAnwenden(int prozent);
+    void GroesseAnpassen();
+    void mnuKontrastClick();
+    void KontrastAnwenden(bool an);
 
     // Menu, toolbar, evaluation
     void ZeigeAuswertung(const core::Auswertung& a);
@@ -170,6 +181,9 @@ private:
     QsoListenSeite* listenSeite_ = nullptr;
     // RateMinute() when the rate was last shown.
     std::optional<qint64> rateMinute_;
+    int zoom_ = 100;
+    QPoint wunschLage_;
+    QPoint verschobenAuf_; // where GroesseAnpassen put the window last
 
     // They go in the reverse order of their declaration, while the controls, which are the
     // window's children, are all still there: first the rig's link, which ends the program's own

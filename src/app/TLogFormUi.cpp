@@ -6,6 +6,7 @@
 #include "core/Baender.h"
 #include "core/Betriebsart.h"
 #include "core/QsoListe.h"
+#include "widgets/Ansicht.h"
 #include "widgets/BandAuswahl.h"
 #include "widgets/DatumEdit.h"
 #include "widgets/MaskEdit.h"
@@ -19,6 +20,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -32,17 +34,24 @@ namespace app {
 namespace {
 
 // Rows whose QSO is not on the disk yet are drawn in red until it is.
+// On black, in high contrast, a brighter red and bold, so that it does not rest on the colour
+// alone.
 class AusstehendDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    bool kontrast = false;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (index.data(core::QsoListenModell::AusstehendRolle).toBool()) {
-            option->palette.setColor(QPalette::Text, Qt::red);
-            option->palette.setColor(QPalette::HighlightedText, Qt::red);
-        }
+        if (!index.data(core::QsoListenModell::AusstehendRolle).toBool())
+            return;
+        const QColor rot = kontrast ? QColor(255, 64, 64) : QColor(Qt::red);
+        option->palette.setColor(QPalette::Text, rot);
+        // On the yellow selection of high contrast a dark red reads better.
+        option->palette.setColor(QPalette::HighlightedText, kontrast ? QColor(176, 0, 0) : rot);
+        if (kontrast)
+            option->font.setBold(true);
     }
 };
 
@@ -60,6 +69,16 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, QRect lage, const QFo
     return l;
 }
 
+// The name a screen reader says for a field or a display; its label points at it as well.
+void Benennen(QWidget* feld, const char* name, QLabel* beschriftung = nullptr) {
+    if (auto* anzeige = qobject_cast<QLabel*>(feld))
+        widgets::AnzeigeBenennen(anzeige, QString::fromUtf8(name));
+    else
+        feld->setAccessibleName(QString::fromUtf8(name));
+    if (beschriftung)
+        beschriftung->setBuddy(feld);
+}
+
 // Between the toolbar and the status panels.
 constexpr int NotebookHoehe = TLogFormUi::ClientHoehe - 29 - 2 * TLogFormUi::StatusZeilenHoehe;
 
@@ -73,9 +92,18 @@ const QString HinweisDokFeld =
 } // namespace
 
 void TLogFormUi::setupUi(QMainWindow* fenster, core::QsoListenModell* modell) {
-    auto* flaeche = new QWidget(fenster);
+    Rollbereich = new QScrollArea(fenster);
+    Rollbereich->setObjectName(QStringLiteral("Rollbereich"));
+    Rollbereich->setFrameShape(QFrame::NoFrame);
+    // Never a stop of the keyboard between the fields.
+    Rollbereich->setFocusPolicy(Qt::NoFocus);
+    Rollbereich->setFixedSize(ClientBreite, ClientHoehe);
+    auto* flaeche = new QWidget;
+    Flaeche = flaeche;
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
     flaeche->setFixedSize(ClientBreite, ClientHoehe);
-    fenster->setCentralWidget(flaeche);
+    Rollbereich->setWidget(flaeche);
+    fenster->setCentralWidget(Rollbereich);
     MenueAufbauen(fenster);
     WerkzeugleisteAufbauen(flaeche);
     TabbedNotebook1 = new QTabWidget(flaeche);
@@ -170,6 +198,20 @@ void TLogFormUi::MenueAufbauen(QMainWindow* fenster) {
     AutomatischeSuche1->setChecked(true);
     fensterMenue->addSeparator();
     mnuStatistik = neu(fensterMenue, "mnuStatistik", QStringLiteral("Statistik"));
+    {
+        // The zoom and the contrast. Ctrl+= is Ctrl+Plus where "+" needs the shift key.
+        fensterMenue->addSeparator();
+        mnuGroesser = neu(fensterMenue, "mnuGroesser", QStringLiteral("Größer"));
+        mnuGroesser->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+        mnuKleiner = neu(fensterMenue, "mnuKleiner", QStringLiteral("Kleiner"));
+        mnuKleiner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        mnuNormalgroesse = neu(fensterMenue, "mnuNormalgroesse", QStringLiteral("Normalgröße"));
+        mnuNormalgroesse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+        fensterMenue->addSeparator();
+        mnuKontrast = neu(fensterMenue, "mnuKontrast", QStringLiteral("Hoher Kontrast"));
+        mnuKontrast->setCheckable(true);
+    }
 
     auto* info = leiste->addMenu(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("mnuInfo"));
@@ -206,8 +248,10 @@ void TLogFormUi::WerkzeugleisteAufbauen(QWidget* flaeche) {
         b->setGeometry(x, 2, 25, 25);
         b->setAutoRaise(true);
         b->setIcon(flaeche->style()->standardIcon(k.bild));
-        b->setToolTip(
-            QString::fromUtf8(k.hinweis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        const QString hinweis = QString::fromUtf8(k.hinweis);
+        b->setToolTip(QString(hinweis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        b->setAccessibleName(
+            QString(hinweis).replace(QStringLiteral(" \r\n"), QStringLiteral(" ")));
         b->setFocusPolicy(Qt::NoFocus);
         b->setToolTipDuration(HinweisDauer);
         *k.ziel = b;
@@ -218,16 +262,18 @@ void TLogFormUi::WerkzeugleisteAufbauen(QWidget* flaeche) {
 void TLogFormUi::EingabeseiteAufbauen(QWidget* seite) {
     const QFont gross = Schrift(QStringLiteral("Arial"), 29, true);
     const QFont grossNormal = Schrift(QStringLiteral("Arial"), 29, false);
-    Beschriftung(seite, QStringLiteral("Call"), {5, 32, 53, 34}, gross);
+    QLabel* call = Beschriftung(seite, QStringLiteral("Call"), {5, 32, 53, 34}, gross);
     CallMaskEdit = new widgets::TMaskEdit(seite);
+    Benennen(CallMaskEdit, "Call", call);
     CallMaskEdit->setObjectName(QStringLiteral("CallMaskEdit"));
     CallMaskEdit->setGeometry(65, 29, 235, 41);
     CallMaskEdit->setFont(gross);
     CallMaskEdit->SetzeMaxLaenge(13);
     CallMaskEdit->SetzeGrossbuchstaben(true);
 
-    Beschriftung(seite, QStringLiteral("Band"), {320, 32, 72, 34}, gross);
+    QLabel* band = Beschriftung(seite, QStringLiteral("Band"), {320, 32, 72, 34}, gross);
     Bandauswahl = new widgets::TBandAuswahl(core::BandBoxTexte(), seite);
+    Benennen(Bandauswahl, "Band", band);
     Bandauswahl->setObjectName(QStringLiteral("Bandauswahl"));
     Bandauswahl->setGeometry(400, 29, 82, 41);
     Bandauswahl->setFont(grossNormal);
@@ -235,6 +281,7 @@ void TLogFormUi::EingabeseiteAufbauen(QWidget* seite) {
 
     ZeitEdit1 = new widgets::TMaskEdit(seite);
     ZeitEdit1->setObjectName(QStringLiteral("ZeitEdit1"));
+    Benennen(ZeitEdit1, "Zeit");
     ZeitEdit1->SetzeMaske(QStringLiteral("!90:00;1; "));
     ZeitEdit1->SetzeText(QStringLiteral("00:00"));
     ZeitEdit1->setGeometry(501, 29, 88, 41);
@@ -243,6 +290,7 @@ void TLogFormUi::EingabeseiteAufbauen(QWidget* seite) {
     lblZeitmode = Beschriftung(seite, QStringLiteral("??"), {591, 38, 16, 17},
                                Schrift(QStringLiteral("Arial"), 15));
     lblZeitmode->setObjectName(QStringLiteral("lblZeitmode"));
+    Benennen(lblZeitmode, "Zeitmodus");
     lblZeitmode->setMinimumWidth(40);
     lblZeitmode->resize(40, 17);
 
@@ -251,8 +299,9 @@ void TLogFormUi::EingabeseiteAufbauen(QWidget* seite) {
     linie->setFrameShape(QFrame::HLine);
     linie->setFrameShadow(QFrame::Sunken);
 
-    Beschriftung(seite, QStringLiteral("RST gegeben"), {12, 108, 186, 34}, gross);
+    QLabel* rstAus = Beschriftung(seite, QStringLiteral("RST gegeben"), {12, 108, 186, 34}, gross);
     RSToutMaskEdit = new widgets::TMaskEdit(seite);
+    Benennen(RSToutMaskEdit, "RST gegeben", rstAus);
     RSToutMaskEdit->setObjectName(QStringLiteral("RSToutMaskEdit"));
     RSToutMaskEdit->setGeometry(213, 105, 58, 41);
     RSToutMaskEdit->setFont(gross);
@@ -260,20 +309,24 @@ void TLogFormUi::EingabeseiteAufbauen(QWidget* seite) {
     lblMode = Beschriftung(seite, QStringLiteral("SSB "), {279, 113, 44, 22},
                            Schrift(QStringLiteral("Verdana"), 16));
     lblMode->setObjectName(QStringLiteral("lblMode"));
+    Benennen(lblMode, "Betriebsart");
     lblMode->setFrameStyle(QFrame::Panel | QFrame::Raised);
     lblMode->setAlignment(Qt::AlignCenter);
     lblMode->setCursor(Qt::PointingHandCursor);
-    Beschriftung(seite, QStringLiteral("DOK >>"), {336, 108, 106, 34}, gross);
+    QLabel* dokAus = Beschriftung(seite, QStringLiteral("DOK >>"), {336, 108, 106, 34}, gross);
     QSONrOutLabel1 = Beschriftung(seite, QString(), {462, 108, 163, 34}, gross);
+    Benennen(QSONrOutLabel1, "DOK gegeben", dokAus);
     QSONrOutLabel1->setObjectName(QStringLiteral("QSONrOutLabel1"));
 
-    Beschriftung(seite, QStringLiteral("RST erhalten"), {12, 155, 179, 34}, gross);
+    QLabel* rstEin = Beschriftung(seite, QStringLiteral("RST erhalten"), {12, 155, 179, 34}, gross);
     RSTinMaskEdit = new widgets::TMaskEdit(seite);
+    Benennen(RSTinMaskEdit, "RST erhalten", rstEin);
     RSTinMaskEdit->setObjectName(QStringLiteral("RSTinMaskEdit"));
     RSTinMaskEdit->setGeometry(213, 153, 58, 41);
     RSTinMaskEdit->setFont(gross);
-    Beschriftung(seite, QStringLiteral("DOK <<"), {336, 155, 106, 34}, gross);
+    QLabel* dokEin = Beschriftung(seite, QStringLiteral("DOK <<"), {336, 155, 106, 34}, gross);
     QSONrInMaskEdit = new widgets::TMaskEdit(seite);
+    Benennen(QSONrInMaskEdit, "DOK erhalten", dokEin);
     QSONrInMaskEdit->setObjectName(QStringLiteral("QSONrInMaskEdit"));
     QSONrInMaskEdit->SetzeMaske(QStringLiteral(">cccccccc;1;_"));
     QSONrInMaskEdit->setGeometry(462, 153, 161, 41);
@@ -281,8 +334,10 @@ void TLogFormUi::EingabeseiteAufbauen(QWidget* seite) {
     // Kept with the field, but not shown as a tool tip.
     QSONrInMaskEdit->setAccessibleDescription(HinweisDokFeld);
 
-    Beschriftung(seite, QStringLiteral("Bemerkung "), {12, 201, 167, 34}, gross);
+    QLabel* bemerkung =
+        Beschriftung(seite, QStringLiteral("Bemerkung "), {12, 201, 167, 34}, gross);
     BemerkungEdit = new widgets::TMaskEdit(seite);
+    Benennen(BemerkungEdit, "Bemerkung", bemerkung);
     BemerkungEdit->setObjectName(QStringLiteral("BemerkungEdit"));
     BemerkungEdit->setGeometry(213, 201, 412, 41);
     BemerkungEdit->setFont(grossNormal);
@@ -291,12 +346,14 @@ void TLogFormUi::EingabeseiteAufbauen(QWidget* seite) {
     SpeichernButton = new QPushButton(seite->style()->standardIcon(QStyle::SP_DialogOkButton),
                                       QStringLiteral("Speichern"), seite);
     SpeichernButton->setObjectName(QStringLiteral("SpeichernButton"));
+    Benennen(SpeichernButton, "Speichern");
     SpeichernButton->setGeometry(9, 279, 109, 33);
     SpeichernButton->setEnabled(false);
     SpeichernButton->setAutoDefault(false);
     VerwerfenButton = new QPushButton(seite->style()->standardIcon(QStyle::SP_DialogCancelButton),
                                       QStringLiteral("Verwerfen"), seite);
     VerwerfenButton->setObjectName(QStringLiteral("VerwerfenButton"));
+    Benennen(VerwerfenButton, "Verwerfen");
     VerwerfenButton->setGeometry(135, 279, 109, 33);
     VerwerfenButton->setEnabled(false);
     VerwerfenButton->setAutoDefault(false);
@@ -309,6 +366,7 @@ void TLogFormUi::EingabeseiteAufbauen(QWidget* seite) {
     lblOfflineDatum->hide();
     edtOfflineDatum = new widgets::TDatumEdit(seite);
     edtOfflineDatum->setObjectName(QStringLiteral("edtOfflineDatum"));
+    Benennen(edtOfflineDatum, "Kontestdatum", lblOfflineDatum);
     edtOfflineDatum->setGeometry(468, 3, 121, 24);
     edtOfflineDatum->hide();
 
@@ -328,7 +386,9 @@ void TLogFormUi::ListenseiteAufbauen(QWidget* seite, core::QsoListenModell* mode
     QsoGrid = new QTableView(seite);
     QsoGrid->setObjectName(QStringLiteral("QsoGrid"));
     QsoGrid->setModel(QsoModell);
-    QsoGrid->setItemDelegate(new AusstehendDelegate(QsoGrid));
+    Benennen(QsoGrid, "QSO-Liste");
+    listenFarben_ = new AusstehendDelegate(QsoGrid);
+    QsoGrid->setItemDelegate(listenFarben_);
     QsoGrid->setGeometry(4, 34, ClientBreite - 14, NotebookHoehe - 34 - 34);
     QsoGrid->setFont(Schrift(QStringLiteral("Arial"), 13, true));
     QsoGrid->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
@@ -355,11 +415,13 @@ void TLogFormUi::ListenseiteAufbauen(QWidget* seite, core::QsoListenModell* mode
 
 // Two rows of sunken panels at the bottom, each row a table of its panels from left to right.
 void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
+    // `vorlesen` is what a screen reader calls the panel.
     struct Feld {
         QLabel** ziel;
         const char* name;
         int left, breite;
         const char* text;
+        const char* vorlesen;
     };
     const auto reihe = [flaeche](int oben, std::initializer_list<Feld> felder) {
         for (const auto& f : felder) {
@@ -369,19 +431,20 @@ void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             l->setIndent(3);
+            Benennen(l, f.vorlesen);
             *f.ziel = l;
         }
     };
     reihe(ClientHoehe - 2 * StatusZeilenHoehe,
-          {{&Panel2, "Panel2", 3, 134, "Panel2"},
-           {&Panel3, "Panel3", 138, 135, "Panel3"},
-           {&pnlQsoAnzahl, "pnlQsoAnzahl", 273, 140, "QSO Anzahl: "},
-           {&pnlQsoPunkte, "pnlQsoPunkte", 415, 218, "Qso Punkte: "}});
+          {{&Panel2, "Panel2", 3, 134, "Panel2", "Uhr"},
+           {&Panel3, "Panel3", 138, 135, "Panel3", "Multis"},
+           {&pnlQsoAnzahl, "pnlQsoAnzahl", 273, 140, "QSO Anzahl: ", "QSO Anzahl"},
+           {&pnlQsoPunkte, "pnlQsoPunkte", 415, 218, "Qso Punkte: ", "QSO Punkte"}});
     // The rig first, then the rate; the copies of the log at the right end.
     reihe(ClientHoehe - StatusZeilenHoehe,
-          {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus"},
-           {&pnlRate, "pnlRate", 254, 105, "Rate: 0/h"},
-           {&pnlSicherung, "pnlSicherung", 360, 273, "Sicherung: –"}});
+          {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus", "TRX"},
+           {&pnlRate, "pnlRate", 254, 105, "Rate: 0/h", "Rate"},
+           {&pnlSicherung, "pnlSicherung", 360, 273, "Sicherung: –", "Sicherung"}});
 }
 
 void TLogFormUi::SetzeTabReihenfolge(bool nachKontest) {
@@ -394,6 +457,11 @@ void TLogFormUi::SetzeTabReihenfolge(bool nachKontest) {
     const auto& reihe = nachKontest ? danach : live;
     for (size_t i = 0; i + 1 < reihe.size(); ++i)
         QWidget::setTabOrder(reihe[i], reihe[i + 1]);
+}
+
+void TLogFormUi::ListeKontrast(bool an) {
+    static_cast<AusstehendDelegate*>(listenFarben_)->kontrast = an;
+    QsoGrid->viewport()->update();
 }
 
 QAction* TLogFormUi::ModeAktion(core::Betriebsart art) const {

@@ -10,6 +10,8 @@ class QLabel;
 class QMainWindow;
 class QMenu;
 class QPushButton;
+class QScrollArea;
+class QStyledItemDelegate;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -61,10 +63,18 @@ struct TLogFormUi {
     QAction* SSTV1 = nullptr;
     QAction* AutomatischeSuche1 = nullptr;
     QAction* mnuStatistik = nullptr;
+    QAction* mnuGroesser = nullptr;      // "Größer", Ctrl+Plus
+    QAction* mnuKleiner = nullptr;       // "Kleiner", Ctrl+Minus
+    QAction* mnuNormalgroesse = nullptr; // "Normalgröße", Ctrl+0
+    QAction* mnuKontrast = nullptr;      // "Hoher Kontrast"
     QAction* mnuProgramminfo = nullptr;
     QAction* mnuVerCheck = nullptr;
     QAction* mnuStarthinweise = nullptr;
 
+    // The window's client area: the controls on a surface of fixed size, in a scroll area that
+    // shows all of it unless the screen is too small for the zoom.
+    QScrollArea* Rollbereich = nullptr;
+    QWidget* Flaeche = nullptr;
     QToolButton* ToolButton1 = nullptr;
     QToolButton* ToolButton2 = nullptr;
     QToolButton* ToolButton3 = nullptr;
@@ -104,9 +114,12 @@ struct TLogFormUi {
     void SetzeTabReihenfolge(bool nachKontest);
     // The menu item of a mode.
     QAction* ModeAktion(core::Betriebsart art) const;
+    // The QSO list in high contrast: QSOs not yet on the disk in a bright red, bold.
+    void ListeKontrast(bool an);
 
 private:
     std::array<QAction*, 6> modeAktionen_{}; // by core::Betriebsart
+    QStyledItemDelegate* listenFarben_ = nullptr;
 
     void MenueAufbauen(QMainWindow* fenster);
     void WerkzeugleisteAufbauen(QWidget* flaeche);

@@ -2,6 +2,8 @@
 
 #include "platform/ProfilDatei.h"
 
+#include <algorithm>
+
 namespace core {
 namespace {
 const QString Station = QStringLiteral("Stationsangaben");
@@ -22,6 +24,12 @@ QString AsciiGross(const QString& text) {
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - 'a' + 'A');
     return s;
+}
+
+int ZoomBegrenzt(int prozent) {
+    // Limited first: any number may stand in the file.
+    const int p = std::clamp(prozent, ZoomMin, ZoomMax);
+    return (p + ZoomSchritt / 2) / ZoomSchritt * ZoomSchritt;
 }
 
 StartEinstellungen EinstellungenLesen(const platform::IniDatei& ini, const HauptfensterLage& lage,
@@ -50,6 +58,8 @@ StartEinstellungen EinstellungenLesen(const platform::IniDatei& ini, const Haupt
     r.LogformLeft = ini.LeseGanzzahl(Fenster, QStringLiteral("LogformLeft"), 5);
     r.LogformTop = ini.LeseGanzzahl(Fenster, QStringLiteral("LogformTop"), 5);
     r.ZeitmodusUTC = ini.LeseSchalter(Einstellung, QStringLiteral("UTC"), true);
+    r.Zoom = ZoomBegrenzt(ini.LeseGanzzahl(Fenster, QStringLiteral("Zoom"), 100));
+    r.Kontrast = ini.LeseSchalter(Fenster, QStringLiteral("Kontrast"), false);
     r.Operators = ini.LeseText(Station, QStringLiteral("Operators"), r.Stationscall);
     e.dokVorschlag = ini.LeseSchalter(Einstellung, QStringLiteral("DokVorschlag"), true);
     e.starthinweise = ini.LeseSchalter(Fenster, QStringLiteral("Starthinweise"), true);
@@ -124,6 +134,14 @@ void AutoSucheSchreiben(platform::IniDatei& ini, bool an) {
 
 void DokVorschlagSchreiben(platform::IniDatei& ini, bool an) {
     ini.SchreibeSchalter(Einstellung, QStringLiteral("DokVorschlag"), an);
+}
+
+void ZoomSchreiben(platform::IniDatei& ini, int prozent) {
+    ini.SchreibeGanzzahl(Fenster, QStringLiteral("Zoom"), prozent);
+}
+
+void KontrastSchreiben(platform::IniDatei& ini, bool an) {
+    ini.SchreibeSchalter(Fenster, QStringLiteral("Kontrast"), an);
 }
 
 } // namespace core

@@ -25,7 +25,16 @@ struct IniRecord {
     bool ZeitmodusUTC = true;
     QString Distriktskenner;
     QString Operators;
+    qint32 Zoom = 100;     // the windows' scale in percent, a step of ZoomSchritt
+    bool Kontrast = false; // "Hoher Kontrast"
 };
+
+// The windows' scale: from 80 to 200 percent in steps of 10.
+constexpr int ZoomMin = 80;
+constexpr int ZoomMax = 200;
+constexpr int ZoomSchritt = 10;
+// A stored or computed scale brought to the nearest step within the limits.
+int ZoomBegrenzt(int prozent);
 
 // What the main window's creation reads besides the record.
 struct StartEinstellungen {
@@ -68,6 +77,8 @@ void StarthinweiseSchreiben(platform::IniDatei& ini, bool an);
 void StarthinweiseVersionSchreiben(platform::IniDatei& ini, const QString& dateiVersion);
 void AutoSucheSchreiben(platform::IniDatei& ini, bool an);
 void DokVorschlagSchreiben(platform::IniDatei& ini, bool an);
+void ZoomSchreiben(platform::IniDatei& ini, int prozent);
+void KontrastSchreiben(platform::IniDatei& ini, bool an);
 
 // Upper case for the ASCII letters a to z only.
 QString AsciiGross(const QString& text);

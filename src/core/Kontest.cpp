@@ -421,6 +421,19 @@ void Kontest::ZeitmodusSetzen(bool utc) {
     ini_.ZeitmodusUTC = utc;
 }
 
+void Kontest::ZoomSetzen(int prozent) {
+    const int zoom = ZoomBegrenzt(prozent);
+    platform::IniDatei ini(platform::EinstellungsDatei());
+    ZoomSchreiben(ini, zoom);
+    ini_.Zoom = zoom;
+}
+
+void Kontest::KontrastSetzen(bool an) {
+    platform::IniDatei ini(platform::EinstellungsDatei());
+    KontrastSchreiben(ini, an);
+    ini_.Kontrast = an;
+}
+
 void Kontest::BeimSchliessenSpeichern(int logformLeft, int logformTop) {
     platform::IniDatei ini(platform::EinstellungsDatei());
     LogformPositionSchreiben(ini, ini_, logformLeft, logformTop);

@@ -168,6 +168,10 @@ public:
     void StatistikLageSpeichern(const StatistikLage& neu);
     // "UTC" or "Lokalzeit" of the clock: kept now, written when the program closes.
     void ZeitmodusSetzen(bool utc);
+    // The windows' scale (brought to a step within the limits) and "Hoher Kontrast": written to
+    // Log.ini at once, then kept.
+    void ZoomSetzen(int prozent);
+    void KontrastSetzen(bool an);
     // Closing: the main window's position when it moved, then the time mode.
     void BeimSchliessenSpeichern(int logformLeft, int logformTop);
 

@@ -4,22 +4,24 @@
 
 namespace core {
 namespace {
+// `vorlesen` is the header as a screen reader says it: the shown ones are abbreviations.
 struct Spalte {
     const char* kopf;
     LogSpalte LogSpalten::*werte;
     int breite;
+    const char* vorlesen;
 };
 const std::array<Spalte, 10> Spalten = {{
-    {" T/M", &LogSpalten::SpalteDatum, 41},
-    {" UT", &LogSpalten::SpalteZeit, 38},
-    {" RUFZEICHEN", &LogSpalten::SpalteCall, 128},
-    {"RST", &LogSpalten::SpalteRstAus, 31},
-    {"OUT", &LogSpalten::SpalteDokAus, 37},
-    {"RST", &LogSpalten::SpalteRstEin, 31},
-    {"IN", &LogSpalten::SpalteDokEin, 36},
-    {"QRG", &LogSpalten::SpalteBand, 33},
-    {"MODE", &LogSpalten::SpalteMode, 203},
-    {"    BEMERKUNGEN", &LogSpalten::SpalteBemerkung, 64},
+    {" T/M", &LogSpalten::SpalteDatum, 41, "Datum"},
+    {" UT", &LogSpalten::SpalteZeit, 38, "Zeit"},
+    {" RUFZEICHEN", &LogSpalten::SpalteCall, 128, "Rufzeichen"},
+    {"RST", &LogSpalten::SpalteRstAus, 31, "RST gegeben"},
+    {"OUT", &LogSpalten::SpalteDokAus, 37, "DOK gegeben"},
+    {"RST", &LogSpalten::SpalteRstEin, 31, "RST erhalten"},
+    {"IN", &LogSpalten::SpalteDokEin, 36, "DOK erhalten"},
+    {"QRG", &LogSpalten::SpalteBand, 33, "Band"},
+    {"MODE", &LogSpalten::SpalteMode, 203, "Mode"},
+    {"    BEMERKUNGEN", &LogSpalten::SpalteBemerkung, 64, "Bemerkungen"},
 }};
 } // namespace
 
@@ -67,10 +69,12 @@ void QsoListenModell::SetzeAusstehend(const QList<int>& qsos) {
 }
 
 QVariant QsoListenModell::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= static_cast<int>(Spalten.size()))
+    if (orientation != Qt::Horizontal || section < 0 ||
+        section >= static_cast<int>(Spalten.size()) ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromLatin1(Spalten[section].kopf);
+    return QString::fromLatin1(role == Qt::DisplayRole ? Spalten[section].kopf
+                                                       : Spalten[section].vorlesen);
 }
 
 int QsoListenModell::SpaltenBreite(int spalte) {

@@ -39,9 +39,13 @@ QVariant SuchGridModell::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    static const char* const Koepfe[Spalten] = {" RUFZEICHEN", " UT", "<DOK", "BND"};
+    // As a screen reader says them.
+    static const char* const Vorlesen[Spalten] = {"Rufzeichen", "Zeit", "DOK erhalten", "Band"};
+    if (role == Qt::AccessibleTextRole)
+        return QString::fromLatin1(Vorlesen[section]);
     if (role != Qt::DisplayRole)
         return {};
-    static const char* const Koepfe[Spalten] = {" RUFZEICHEN", " UT", "<DOK", "BND"};
     return QString::fromLatin1(Koepfe[section]);
 }
 

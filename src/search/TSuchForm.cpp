@@ -6,6 +6,7 @@
 #include "platform/Pfade.h"
 #include "platform/ProfilDatei.h"
 #include "search/SuchGridModell.h"
+#include "widgets/Ansicht.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -117,10 +118,18 @@ void TSuchForm::GroesseSetzen() {
     // window system has shown the window, so this runs again then.
     const int rahmen = frameGeometry().height() - height();
     const int hoehe = std::max(hauptfenster_->height() - rahmen, 0);
-    setFixedSize(ClientBreite, hoehe);
-    SuchSchliessenButton_->setGeometry(ClientBreite - KnopfAbstand - KnopfBreite,
-                                       hoehe - KnopfAbstand - KnopfHoehe, KnopfBreite, KnopfHoehe);
-    SuchGrid_->setGeometry(0, 0, ClientBreite, std::max(hoehe - KnopfHoehe - 20, 0));
+    const auto z = [this](int wert) { return widgets::Skaliert(wert, zoom_); };
+    setFixedSize(z(ClientBreite), hoehe);
+    SuchSchliessenButton_->setGeometry(z(ClientBreite - KnopfAbstand - KnopfBreite),
+                                       hoehe - z(KnopfAbstand + KnopfHoehe), z(KnopfBreite),
+                                       z(KnopfHoehe));
+    SuchGrid_->setGeometry(0, 0, z(ClientBreite), std::max(hoehe - z(KnopfHoehe + 20), 0));
+}
+
+void TSuchForm::ZoomSetzen(int prozent) {
+    zoom_ = prozent;
+    widgets::Skalieren(this, prozent);
+    GroesseSetzen();
 }
 
 void TSuchForm::PositionSpeichern() {

@@ -81,6 +81,10 @@ public:
     // Inverts the switch.
     void AutomatischeSuche1Click();
 
+    // The main window's zoom, in percent: fonts, columns and rows, and the window's width. Its
+    // height follows the main window's.
+    void ZoomSetzen(int prozent);
+
     // Shutdown: closes the window without storing its position.
     void Schliessen();
 
@@ -117,6 +121,7 @@ private:
     QTableView* SuchGrid_;
     QPushButton* SuchSchliessenButton_;
     bool geschlossen_ = false;
+    int zoom_ = 100;
 };
 
 } // namespace suche

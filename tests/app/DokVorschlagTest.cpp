@@ -53,6 +53,13 @@ TEST(DokVorschlag, EnterNimmtDenVorschlag) {
     EXPECT_NE(f.Maske("QSONrInMaskEdit")->palette().color(QPalette::Text),
               f.Maske("RSTinMaskEdit")->palette().color(QPalette::Text))
         << "a colour of its own";
+    // High contrast shows it in a colour of its own as well, and gives the normal one back.
+    const QColor blau = f.Maske("QSONrInMaskEdit")->palette().color(QPalette::Text);
+    f.Aktion("mnuKontrast")->trigger();
+    EXPECT_EQ(f.Maske("QSONrInMaskEdit")->palette().color(QPalette::Text), QColor(Qt::cyan));
+    EXPECT_EQ(f.Maske("RSTinMaskEdit")->palette().color(QPalette::Text), QColor(Qt::yellow));
+    f.Aktion("mnuKontrast")->trigger();
+    EXPECT_EQ(f.Maske("QSONrInMaskEdit")->palette().color(QPalette::Text), blau);
     Taste(Qt::Key_Return); // to "Speichern"
     Taste(Qt::Key_Return); // saves
     EXPECT_TRUE(u.welt.Lies("LOG.TXT").endsWith(";QA1ABC;59;???;59;K01;2;;SSB;\r\n"));

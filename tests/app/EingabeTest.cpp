@@ -444,18 +444,6 @@ const QString EinQsoGehtVerloren =
     QStringLiteral("Ein QSO ist noch nicht in LOG.TXT gespeichert (rot in der QSO-Liste) und geht "
                    "beim Beenden verloren.\r\nProgramm offen lassen, um den Fehler zu beheben?");
 
-// Whether the cells of a list row are drawn in a clear red.
-bool ZeileRot(const Gestartet& f, int zeile) {
-    const QImage bild = f.Liste()->viewport()->grab().toImage();
-    const QRect r = f.Liste()->visualRect(f.Modell()->index(zeile, 2));
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor c = bild.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
-                return true;
-        }
-    return false;
-}
 } // namespace
 
 // A QSO that cannot be written (here: LOG.TXT turned into a folder) is refused with the write

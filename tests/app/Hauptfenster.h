@@ -176,4 +176,17 @@ inline void QsoTippen(const QString& call, const QString& dok) {
     Taste(Qt::Key_Return); // saves
 }
 
+// Whether the cells of a list row are drawn in a clear red (a red part of at least `rot`).
+inline bool ZeileRot(const Gestartet& f, int zeile, int rot = 200) {
+    const QImage bild = f.Liste()->viewport()->grab().toImage();
+    const QRect r = f.Liste()->visualRect(f.Modell()->index(zeile, 2));
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.red() > rot && c.green() < 80 && c.blue() < 80)
+                return true;
+        }
+    return false;
+}
+
 } // namespace testsupport

@@ -93,3 +93,24 @@ TEST(IniRecord, StationDataInTheirOrder) {
                    "FDmanagerTelPrivat=\r\nFDmanagerDOK=K32\r\nDistriktskenner=\r\n"
                    "Operators=\r\n"));
 }
+
+// Any number may stand in the file: the zoom is brought to the nearest step within its limits,
+// and what is no number gives the normal size.
+TEST(IniRecord, ZoomToAStepWithinTheLimits) {
+    const struct {
+        const char* wert;
+        int zoom;
+    } faelle[] = {{nullptr, 100}, {"130", 130}, {"134", 130},       {"135", 140},
+                  {"80", 80},     {"79", 80},   {"200", 200},       {"201", 200},
+                  {"-40", 80},    {"abc", 100}, {"2147483647", 200}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wert ? f.wert : "(none)");
+        TestWelt welt;
+        welt.Schreibe("Log.ini", f.wert ? "[Fenster]\r\nZoom=" + QByteArray(f.wert) + "\r\n" : "");
+        EXPECT_EQ(Lies(welt).record.Zoom, f.zoom);
+    }
+    TestWelt welt;
+    EXPECT_FALSE(Lies(welt).record.Kontrast);
+    welt.Schreibe("Log.ini", "[fenster]\r\nkontrast=1\r\n");
+    EXPECT_TRUE(Lies(welt).record.Kontrast);
+}
