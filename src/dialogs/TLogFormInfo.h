@@ -8,6 +8,7 @@
 namespace dialogs {
 
 class TLogFormInfo : public QDialog {
+    Q_OBJECT
 public:
     explicit TLogFormInfo(QWidget* hauptfenster);
 

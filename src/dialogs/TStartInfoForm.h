@@ -14,6 +14,7 @@ class QToolButton;
 namespace dialogs {
 
 class TStartInfoForm : public QDialog {
+    Q_OBJECT
 public:
     // titel/texte are the main window's HinweisTitel/HinweisTexte, read whenever a hint is shown,
     // so lists rebuilt since the last showing are seen. starthinweiseSetzen sets the tick of the
