@@ -1,7 +1,10 @@
 #include "app/TLogForm.h"
 
+#include "app/FensterZoom.h"
 #include "app/FokusVerteiler.h"
 #include "app/QsoListenSeite.h"
+#include "app/SicherungAnbindung.h"
+#include "app/StatistikAnzeige.h"
 #include "app/TastenHaken.h"
 #include "app/TrxAnbindung.h"
 #include "core/ArchivLeser.h"
@@ -11,10 +14,8 @@
 #include "dialogs/Hinweise.h"
 #include "dialogs/TLogEinreichenDlg.h"
 #include "dialogs/TLogFormInfo.h"
-#include "dialogs/TSicherungDlg.h"
 #include "dialogs/TStartInfoForm.h"
 #include "dialogs/TStationsangabenDlg.h"
-#include "dialogs/TStatistikForm.h"
 #include "dialogs/TTransceiverDlg.h"
 #include "dialogs/TfrmLogUpdate.h"
 #include "export/Exporte.h"
@@ -40,15 +41,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -97,15 +93,15 @@ void TLogForm::FormCreate() {
     erfassung_.DokVorschlagSchalten(e.dokVorschlag);
     // The copies of the log report to their panel; the first one is asked for once the log is
     // loaded.
-    connect(kontest_.Sicherung(), &core::LogSicherung::Gesichert, this,
-            &TLogForm::SicherungAnzeigen);
-    SicherungAnzeigen();
+    sicherung_ = std::make_unique<SicherungAnbindung>(kontest_, Meldungen(), pnlSicherung, this);
     // 4. the stored position, and the zoom and contrast, which may have to show it elsewhere
     move(kontest_.Ini().LogformLeft, kontest_.Ini().LogformTop);
-    wunschLage_ = verschobenAuf_ = pos();
+    zoom_ = std::make_unique<FensterZoom>(this, Rollbereich, Flaeche);
+    zoom_->LageUebernehmen();
     ZoomAnwenden(kontest_.Ini().Zoom);
     mnuKontrast->setChecked(kontest_.Ini().Kontrast);
     KontrastAnwenden(kontest_.Ini().Kontrast);
+    statistik_ = std::make_unique<StatistikAnzeige>(kontest_, erfassung_, pnlRate, this);
 
     // 6. the entry page in front and its displays
     TabbedNotebook1->setCurrentIndex(0);
@@ -130,7 +126,7 @@ void TLogForm::FormCreate() {
         Meldungen().Zeige(m);
     ZeigeAnzahl();
     ZeigeAuswertung(geladen.auswertung);
-    StatistikZeigen();
+    statistik_->Zeigen();
     ArchivLaden();
     kontest_.BeiNeuemLog([this] { NeuesLogZeigen(); });
 
@@ -208,22 +204,17 @@ void TLogForm::HandlerVerbinden() {
     listenSeite_ = new QsoListenSeite(kontest_, QsoGrid, this, [this](const core::Auswertung& a) {
         ZeigeAnzahl();
         ZeigeAuswertung(a);
-        StatistikZeigen();
+        statistik_->Zeigen();
     });
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int seite) {
         if (seite == 1)
             listenSeite_->Gezeigt();
     });
     connect(mnuGroesser, &QAction::triggered, this,
-            [this] { ZoomAendern(zoom_ + core::ZoomSchritt); });
+            [this] { ZoomAendern(zoom_->Zoom() + core::ZoomSchritt); });
     connect(mnuKleiner, &QAction::triggered, this,
-            [this] { ZoomAendern(zoom_ - core::ZoomSchritt); });
+            [this] { ZoomAendern(zoom_->Zoom() - core::ZoomSchritt); });
     connect(mnuNormalgroesse, &QAction::triggered, this, [this] { ZoomAendern(100); });
-    // Where the screen is too small for the zoom, the field being typed in is always in sight.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
-        if (neu && Flaeche->isAncestorOf(neu))
-            Rollbereich->ensureWidgetVisible(neu, 8, 8);
-    });
     connect(UhrTimer1, &QTimer::timeout, this, &TLogForm::UhrTimer1Timer);
     connect(HinweisTimer, &QTimer::timeout, this, &TLogForm::HinweisTimerTimer);
     lblMode->installEventFilter(this);
@@ -284,7 +275,7 @@ void TLogForm::FensterErzeugen() {
         kontest_.Ini(), suchLage, kontest_.Log(), this,
         [this](Qt::FocusReason grund) { CallMaskEdit->setFocus(grund); });
     SuchForm->SetzeArchiv([this](const QString& call) { return kontest_.Archiv().Dok(call); });
-    SuchForm->ZoomSetzen(zoom_);
+    SuchForm->ZoomSetzen(zoom_->Zoom());
     AutomatischeSuche1->setChecked(SuchForm->AutoSuche());
     connect(AutomatischeSuche1, &QAction::triggered, SuchForm.get(),
             &suche::TSuchForm::AutoSucheSetzen);
@@ -320,21 +311,6 @@ void TLogForm::FensterErzeugen() {
         [this](const transceiver::TransceiverEinstellungen& e, TrxAnbindung::Bericht fertig) {
             trx_->Testen(e, std::move(fertig));
         },
-        this);
-    SicherungDlg = std::make_unique<dialogs::TSicherungDlg>(
-        [this](const core::SicherungsEinstellungen& neu) {
-            kontest_.SicherungsEinstellungenAendern(neu);
-            SicherungAnzeigen();
-        },
-        [this] { kontest_.JetztSichern(); }, this);
-    StatistikForm = std::make_unique<dialogs::TStatistikForm>(
-        kontest_.Statistik(),
-        kontest_.StatistikLageLaden(core::HauptfensterLage{x(), y(), frameGeometry().width()}),
-        dialogs::StatistikAnbindung{
-            [this] {
-                return dialogs::StatistikUhr{erfassung_.StatistikJetzt(), erfassung_.Utc()};
-            },
-            [this](const core::StatistikLage& l) { kontest_.StatistikLageSpeichern(l); }},
         this);
     LogEinreichenDlg = std::make_unique<dialogs::TLogEinreichenDlg>(
         kontest_,
@@ -566,7 +542,7 @@ void TLogForm::Speichern(bool mitTaste) {
     const core::Kontest::Gespeichert g = erfassung_.Speichern(felder, mitTaste);
     ZeigeAnzahl();
     ZeigeAuswertung(g.auswertung);
-    StatistikZeigen();
+    statistik_->Zeigen();
     QSONrOutLabel1->setText(kontest_.Ini().FDmanagerDOK);
     VerwerfenButtonClick();
 }
@@ -611,9 +587,7 @@ void TLogForm::UhrTimer1Timer() {
     Panel2->setText(t.panel);
     if (t.zeit)
         ZeitEdit1->SetzeText(*t.zeit);
-    // The rate of the last hour moves on with the clock's minute.
-    if (RateMinute() != rateMinute_)
-        StatistikZeigen();
+    statistik_->Takt();
 }
 
 void TLogForm::ZeitmodusWaehlen(bool utc) {
@@ -622,7 +596,7 @@ void TLogForm::ZeitmodusWaehlen(bool utc) {
     lblZeitmode->setText(erfassung_.ZeitmodusText());
     if (zeit)
         ZeitEdit1->SetzeText(*zeit);
-    StatistikZeigen();
+    statistik_->Zeigen();
 }
 
 void TLogForm::mnuUhrUTCClick() {
@@ -644,7 +618,7 @@ void TLogForm::mnuOfflineerfassungClick() {
     edtOfflineDatum->setVisible(an);
     lblOfflineDatum->setVisible(an);
     SetzeTabReihenfolge(an);
-    StatistikZeigen();
+    statistik_->Zeigen();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -680,55 +654,23 @@ void TLogForm::mnuDokVorschlagClick() {
 
 void TLogForm::ZoomAendern(int prozent) {
     const int neu = core::ZoomBegrenzt(prozent);
-    if (neu == zoom_)
+    if (neu == zoom_->Zoom())
         return;
     ZoomAnwenden(neu);
     kontest_.ZoomSetzen(neu);
 }
 
 void TLogForm::ZoomAnwenden(int prozent) {
-    zoom_ = prozent;
-    if (pos() != verschobenAuf_)
-        wunschLage_ = pos(); // the operator moved the window since
-    widgets::Skalieren(this, prozent);
+    zoom_->Anwenden(prozent);
     if (SuchForm)
         SuchForm->ZoomSetzen(prozent);
-    GroesseAnpassen();
-}
-
-// The window shows the whole surface where the screen has room for it; where not, it takes the
-// room there is and scrolls. Then it goes as near to its wished place as the screen allows.
-void TLogForm::GroesseAnpassen() {
-    const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect frei = schirm->availableGeometry();
-    const QRect aussen = frameGeometry();
-    const QRect innen = geometry();
-    const QSize rahmen(aussen.width() - innen.width(), aussen.height() - innen.height());
-    const QSize platz(frei.width() - rahmen.width(),
-                      frei.height() - rahmen.height() - menuBar()->sizeHint().height());
-    const QSize inhalt = Flaeche->size();
-    QSize sicht = inhalt;
-    const int balken = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (inhalt.height() > platz.height())
-        sicht.rwidth() += balken;
-    if (inhalt.width() > platz.width())
-        sicht.rheight() += balken;
-    Rollbereich->setFixedSize(sicht.boundedTo(platz));
-    layout()->activate();
-
-    const QSize ganz = size() + rahmen;
-    QPoint ziel = wunschLage_;
-    ziel.setX(std::max(frei.left(), std::min(ziel.x(), frei.x() + frei.width() - ganz.width())));
-    ziel.setY(std::max(frei.top(), std::min(ziel.y(), frei.y() + frei.height() - ganz.height())));
-    move(ziel);
-    verschobenAuf_ = pos();
 }
 
 // The window's frame is known once it is shown: the size and place are checked again with it.
 void TLogForm::showEvent(QShowEvent* ereignis) {
     QMainWindow::showEvent(ereignis);
     if (!ereignis->spontaneous())
-        GroesseAnpassen();
+        zoom_->Anpassen();
 }
 
 void TLogForm::mnuKontrastClick() {
@@ -829,7 +771,7 @@ void TLogForm::mnuEinreichenClick() {
 void TLogForm::NeuesLogZeigen() {
     ZeigeAnzahl();
     ZeigeAuswertung(kontest_.LetzteAuswertung());
-    StatistikZeigen();
+    statistik_->Zeigen();
     ArchivAnzeigen();
     // The closed evening's QSOs are no search results of the new one.
     if (SuchForm) {
@@ -873,39 +815,11 @@ void TLogForm::mnuTransceiverClick() {
 }
 
 void TLogForm::mnuSicherungClick() {
-    if (!SicherungDlg)
-        return;
-    SicherungDlg->Zeigen(kontest_.Sicherung()->Einstellungen(), kontest_.Sicherung()->Anzeige());
-    ZeigeModal(SicherungDlg.get());
-}
-
-void TLogForm::SicherungAnzeigen() {
-    const core::SicherungsAnzeige a = kontest_.Sicherung()->Anzeige();
-    pnlSicherung->setText(a.text);
-    pnlSicherung->setToolTip(a.tipp);
-    QPalette farben = pnlSicherung->palette();
-    farben.setColor(QPalette::WindowText,
-                    a.fehler ? QColor(Qt::red) : palette().color(QPalette::WindowText));
-    pnlSicherung->setPalette(farben);
-    if (SicherungDlg)
-        SicherungDlg->ZeigeStand(a);
+    ZeigeModal(sicherung_->Dialog());
 }
 
 void TLogForm::mnuStatistikClick() {
-    if (StatistikForm)
-        StatistikForm->Zeigen();
-}
-
-std::optional<qint64> TLogForm::RateMinute() const {
-    const std::optional<core::Moment> jetzt = erfassung_.StatistikJetzt();
-    return jetzt ? std::optional<qint64>(*jetzt / 60) : std::nullopt;
-}
-
-void TLogForm::StatistikZeigen() {
-    rateMinute_ = RateMinute();
-    pnlRate->setText(kontest_.Statistik().RateText(erfassung_.StatistikJetzt()));
-    if (StatistikForm && StatistikForm->isVisible())
-        StatistikForm->Aktualisieren();
+    statistik_->FensterOeffnen();
 }
 
 void TLogForm::ToolButton4Click() {
@@ -939,20 +853,6 @@ QString TLogForm::Ausstehend(const QString& einer, const QString& mehrere) const
            (n == 1 ? einer : mehrere);
 }
 
-void TLogForm::SicherungAbschliessen() {
-    // A stick that no longer answers must not hold the window for long; the worker is left to
-    // finish alone, and the program ends without waiting for it (see main).
-    constexpr auto Frist = std::chrono::seconds(5);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<core::SicherungsErgebnis> letzte = kontest_.SicherungAbschliessen(Frist);
-    QApplication::restoreOverrideCursor();
-    SicherungAnzeigen();
-    if (letzte && !letzte->ok)
-        Meldungen().Warnung(QStringLiteral("Die letzte Sicherung von LOG.TXT ist fehlgeschlagen:"
-                                           "\r\n") +
-                            letzte->grund);
-}
-
 void TLogForm::closeEvent(QCloseEvent* ereignis) {
     // Stays open if Log.ini cannot be written: the error goes to the handler of unexpected
     // errors with the event still refused.
@@ -966,15 +866,13 @@ void TLogForm::closeEvent(QCloseEvent* ereignis) {
                           platform::Knoepfe::JaNein) == platform::Knopf::Ja)
         return;
     // A place the window took only to stay on the screen is not stored.
-    const QPoint lage = pos() == verschobenAuf_ ? wunschLage_ : pos();
+    const QPoint lage = zoom_->GespeicherteLage();
     kontest_.BeimSchliessenSpeichern(lage.x(), lage.y());
     if (SuchForm)
         SuchForm->Schliessen();
-    // Its place goes to Log.ini as it is hidden.
-    if (StatistikForm)
-        StatistikForm->hide();
+    statistik_->Schliessen();
     trx_->Beenden();
-    SicherungAbschliessen();
+    sicherung_->Abschliessen();
     ereignis->accept();
     QMainWindow::closeEvent(ereignis);
 }

@@ -37,15 +37,16 @@ class TStartInfoForm;
 class TLogFormInfo;
 class TfrmLogUpdate;
 class TTransceiverDlg;
-class TSicherungDlg;
-class TStatistikForm;
 class TLogEinreichenDlg;
 } // namespace dialogs
 
 namespace app {
 
+class FensterZoom;
 class FokusVerteiler;
 class QsoListenSeite;
+class SicherungAnbindung;
+class StatistikAnzeige;
 class TastenHaken;
 class TrxAnbindung;
 
@@ -125,11 +126,9 @@ private:
     void ArchivAnzeigen();
     void mnuDokVorschlagClick();
 
-    // Zoom and contrast. The window keeps the place the operator gave it (`wunschLage_`, the one
-    // stored at closing) and is only shown elsewhere while its zoom would reach off the screen.
+    // Zoom and contrast; the zoom goes to the search window too.
     void ZoomAendern(int prozent);
     void ZoomAnwenden(int prozent);
-    void GroesseAnpassen();
     void mnuKontrastClick();
     void KontrastAnwenden(bool an);
 
@@ -157,15 +156,7 @@ private:
     void mnuStarthinweiseClick();
     void mnuTransceiverClick();
     void mnuSicherungClick();
-    // The status panel "Sicherung" and the open dialog show the copies' latest state.
-    void SicherungAnzeigen();
-    // Closing: the last copy, waited for a few seconds at most; a failure is named in one box.
-    void SicherungAbschliessen();
     void mnuStatistikClick();
-    // The "Rate" panel and the window "Statistik" after a change of the log or of the clock.
-    void StatistikZeigen();
-    // The clock's minute on the time field's scale; nothing after the contest.
-    std::optional<qint64> RateMinute() const;
     void ToolButton4Click();
     void HinweisTimerTimer();
     void TabbedNotebook1Enter();
@@ -179,11 +170,7 @@ private:
     bool ersteAktivierung_ = true;
     QPointer<QWidget> letztesFenster_;
     QsoListenSeite* listenSeite_ = nullptr;
-    // RateMinute() when the rate was last shown.
-    std::optional<qint64> rateMinute_;
-    int zoom_ = 100;
-    QPoint wunschLage_;
-    QPoint verschobenAuf_; // where GroesseAnpassen put the window last
+    std::unique_ptr<FensterZoom> zoom_;
 
     // They go in the reverse order of their declaration, while the controls, which are the
     // window's children, are all still there: first the rig's link, which ends the program's own
@@ -198,8 +185,8 @@ private:
     std::unique_ptr<report::TfrmLogPdf> frmLogPdf;
     std::unique_ptr<report::TfrmPrintPreview> frmPrintPreview;
     std::unique_ptr<dialogs::TTransceiverDlg> TransceiverDlg;
-    std::unique_ptr<dialogs::TSicherungDlg> SicherungDlg;
-    std::unique_ptr<dialogs::TStatistikForm> StatistikForm;
+    std::unique_ptr<SicherungAnbindung> sicherung_;
+    std::unique_ptr<StatistikAnzeige> statistik_;
     std::unique_ptr<dialogs::TLogEinreichenDlg> LogEinreichenDlg;
     std::unique_ptr<core::ArchivLeser> archivLeser_;
     std::unique_ptr<FokusVerteiler> fokus_;
