@@ -14,8 +14,10 @@
 
 namespace app {
 
-FensterZoom::FensterZoom(QMainWindow* fenster, QScrollArea* rollbereich, QWidget* flaeche)
-    : QObject(fenster), fenster_(fenster), rollbereich_(rollbereich), flaeche_(flaeche) {
+FensterZoom::FensterZoom(QMainWindow* fenster, QScrollArea* rollbereich, QWidget* flaeche,
+                         QScrollArea* untenRollbereich, QWidget* zeilen)
+    : QObject(fenster), fenster_(fenster), rollbereich_(rollbereich), flaeche_(flaeche),
+      untenRollbereich_(untenRollbereich), zeilen_(zeilen) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
         if (neu && flaeche_->isAncestorOf(neu))
             rollbereich_->ensureWidgetVisible(neu, 8, 8);
@@ -35,7 +37,8 @@ void FensterZoom::Anwenden(int prozent) {
 }
 
 // The window shows the whole surface where the screen has room for it; where not, it takes the
-// room there is and scrolls. Then it goes as near to its wished place as the screen allows.
+// room there is beside the status rows and scrolls. Then it goes as near to its wished place as the
+// screen allows.
 void FensterZoom::Anpassen() {
     const QScreen* schirm =
         fenster_->screen() ? fenster_->screen() : QGuiApplication::primaryScreen();
@@ -43,11 +46,16 @@ void FensterZoom::Anpassen() {
     const QRect aussen = fenster_->frameGeometry();
     const QRect innen = fenster_->geometry();
     const QSize rahmen(aussen.width() - innen.width(), aussen.height() - innen.height());
-    const QSize platz(frei.width() - rahmen.width(),
-                      frei.height() - rahmen.height() - fenster_->menuBar()->sizeHint().height());
+    const int balken = fenster_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int breite = frei.width() - rahmen.width();
+    QSize zeilen = zeilen_->size();
+    if (zeilen.width() > breite)
+        zeilen = QSize(breite, zeilen.height() + balken);
+    untenRollbereich_->setFixedSize(zeilen);
+    const QSize platz(breite, frei.height() - rahmen.height() -
+                                  fenster_->menuBar()->sizeHint().height() - zeilen.height());
     const QSize inhalt = flaeche_->size();
     QSize sicht = inhalt;
-    const int balken = fenster_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (inhalt.height() > platz.height())
         sicht.rwidth() += balken;
     if (inhalt.width() > platz.width())

@@ -17,8 +17,10 @@ namespace app {
 class FensterZoom : public QObject {
     Q_OBJECT
 public:
-    // `flaeche` is the mask inside `rollbereich`.
-    FensterZoom(QMainWindow* fenster, QScrollArea* rollbereich, QWidget* flaeche);
+    // `flaeche` is the mask inside `rollbereich`; `zeilen` inside `untenRollbereich` stays in sight
+    // below it (the status rows) and scrolls only sideways.
+    FensterZoom(QMainWindow* fenster, QScrollArea* rollbereich, QWidget* flaeche,
+                QScrollArea* untenRollbereich, QWidget* zeilen);
 
     // The window stands at its stored place now.
     void LageUebernehmen();
@@ -35,6 +37,8 @@ private:
     QMainWindow* fenster_;
     QScrollArea* rollbereich_;
     QWidget* flaeche_;
+    QScrollArea* untenRollbereich_;
+    QWidget* zeilen_;
     int zoom_ = 100;
     QPoint wunschLage_;
     QPoint verschobenAuf_; // where Anpassen put the window last

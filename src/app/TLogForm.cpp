@@ -96,7 +96,8 @@ void TLogForm::FormCreate() {
     sicherung_ = std::make_unique<SicherungAnbindung>(kontest_, Meldungen(), pnlSicherung, this);
     // 4. the stored position, and the zoom and contrast, which may have to show it elsewhere
     move(kontest_.Ini().LogformLeft, kontest_.Ini().LogformTop);
-    zoom_ = std::make_unique<FensterZoom>(this, Rollbereich, Flaeche);
+    zoom_ =
+        std::make_unique<FensterZoom>(this, Rollbereich, Flaeche, StatusRollbereich, Statuszeilen);
     zoom_->LageUebernehmen();
     ZoomAnwenden(kontest_.Ini().Zoom);
     mnuKontrast->setChecked(kontest_.Ini().Kontrast);

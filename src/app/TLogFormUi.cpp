@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <initializer_list>
 #include <vector>
 
@@ -80,7 +81,7 @@ void Benennen(QWidget* feld, const char* name, QLabel* beschriftung = nullptr) {
 }
 
 // Between the toolbar and the status panels.
-constexpr int NotebookHoehe = TLogFormUi::ClientHoehe - 29 - 2 * TLogFormUi::StatusZeilenHoehe;
+constexpr int NotebookHoehe = TLogFormUi::FlaechenHoehe - 29;
 
 // Hints of the window's controls stay 15 seconds.
 constexpr int HinweisDauer = 15000;
@@ -92,18 +93,38 @@ const QString HinweisDokFeld =
 } // namespace
 
 void TLogFormUi::setupUi(QMainWindow* fenster, core::QsoListenModell* modell) {
-    Rollbereich = new QScrollArea(fenster);
+    // The surface with the toolbar and the notebook scrolls where the screen is too small for it;
+    // the status rows below it stay in sight.
+    auto* mitte = new QWidget(fenster);
+    mitte->setObjectName(QStringLiteral("Mitte"));
+    auto* spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    Rollbereich = new QScrollArea(mitte);
     Rollbereich->setObjectName(QStringLiteral("Rollbereich"));
     Rollbereich->setFrameShape(QFrame::NoFrame);
     // Never a stop of the keyboard between the fields.
     Rollbereich->setFocusPolicy(Qt::NoFocus);
-    Rollbereich->setFixedSize(ClientBreite, ClientHoehe);
+    Rollbereich->setFixedSize(ClientBreite, FlaechenHoehe);
     auto* flaeche = new QWidget;
     Flaeche = flaeche;
     flaeche->setObjectName(QStringLiteral("Flaeche"));
-    flaeche->setFixedSize(ClientBreite, ClientHoehe);
+    flaeche->setFixedSize(ClientBreite, FlaechenHoehe);
     Rollbereich->setWidget(flaeche);
-    fenster->setCentralWidget(Rollbereich);
+    spalte->addWidget(Rollbereich);
+    // Sideways, the status rows scroll too, on a screen narrower than they are.
+    StatusRollbereich = new QScrollArea(mitte);
+    StatusRollbereich->setObjectName(QStringLiteral("StatusRollbereich"));
+    StatusRollbereich->setFrameShape(QFrame::NoFrame);
+    StatusRollbereich->setFocusPolicy(Qt::NoFocus);
+    StatusRollbereich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StatusRollbereich->setFixedSize(ClientBreite, 2 * StatusZeilenHoehe);
+    Statuszeilen = new QWidget;
+    Statuszeilen->setObjectName(QStringLiteral("Statuszeilen"));
+    Statuszeilen->setFixedSize(ClientBreite, 2 * StatusZeilenHoehe);
+    StatusRollbereich->setWidget(Statuszeilen);
+    spalte->addWidget(StatusRollbereich);
+    fenster->setCentralWidget(mitte);
     MenueAufbauen(fenster);
     WerkzeugleisteAufbauen(flaeche);
     TabbedNotebook1 = new QTabWidget(flaeche);
@@ -115,7 +136,7 @@ void TLogFormUi::setupUi(QMainWindow* fenster, core::QsoListenModell* modell) {
     TabbedNotebook1->addTab(liste, QStringLiteral("QSO-&Liste"));
     EingabeseiteAufbauen(eingabe);
     ListenseiteAufbauen(liste, modell);
-    StatusleisteAufbauen(flaeche);
+    StatusleisteAufbauen(Statuszeilen);
     fenster->layout()->setSizeConstraint(QLayout::SetFixedSize);
     const auto zeitgeber = [fenster](const char* name, int ms) {
         auto* t = new QTimer(fenster);
@@ -414,7 +435,7 @@ void TLogFormUi::ListenseiteAufbauen(QWidget* seite, core::QsoListenModell* mode
 }
 
 // Two rows of sunken panels at the bottom, each row a table of its panels from left to right.
-void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
+void TLogFormUi::StatusleisteAufbauen(QWidget* zeilen) {
     // `vorlesen` is what a screen reader calls the panel.
     struct Feld {
         QLabel** ziel;
@@ -423,9 +444,9 @@ void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
         const char* text;
         const char* vorlesen;
     };
-    const auto reihe = [flaeche](int oben, std::initializer_list<Feld> felder) {
+    const auto reihe = [zeilen](int oben, std::initializer_list<Feld> felder) {
         for (const auto& f : felder) {
-            auto* l = new QLabel(QString::fromUtf8(f.text), flaeche);
+            auto* l = new QLabel(QString::fromUtf8(f.text), zeilen);
             l->setObjectName(QString::fromLatin1(f.name));
             l->setGeometry(f.left, oben, f.breite, StatusZeilenHoehe);
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -435,13 +456,12 @@ void TLogFormUi::StatusleisteAufbauen(QWidget* flaeche) {
             *f.ziel = l;
         }
     };
-    reihe(ClientHoehe - 2 * StatusZeilenHoehe,
-          {{&Panel2, "Panel2", 3, 134, "Panel2", "Uhr"},
-           {&Panel3, "Panel3", 138, 135, "Panel3", "Multis"},
-           {&pnlQsoAnzahl, "pnlQsoAnzahl", 273, 140, "QSO Anzahl: ", "QSO Anzahl"},
-           {&pnlQsoPunkte, "pnlQsoPunkte", 415, 218, "Qso Punkte: ", "QSO Punkte"}});
+    reihe(0, {{&Panel2, "Panel2", 3, 134, "Panel2", "Uhr"},
+              {&Panel3, "Panel3", 138, 135, "Panel3", "Multis"},
+              {&pnlQsoAnzahl, "pnlQsoAnzahl", 273, 140, "QSO Anzahl: ", "QSO Anzahl"},
+              {&pnlQsoPunkte, "pnlQsoPunkte", 415, 218, "Qso Punkte: ", "QSO Punkte"}});
     // The rig first, then the rate; the copies of the log at the right end.
-    reihe(ClientHoehe - StatusZeilenHoehe,
+    reihe(StatusZeilenHoehe,
           {{&pnlTrx, "pnlTrx", 3, 250, "TRX: aus", "TRX"},
            {&pnlRate, "pnlRate", 254, 105, "Rate: 0/h", "Rate"},
            {&pnlSicherung, "pnlSicherung", 360, 273, "Sicherung: –", "Sicherung"}});

@@ -35,6 +35,8 @@ struct TLogFormUi {
     static constexpr int StatusZeilenHoehe = 20;
     // The toolbar, the notebook and two rows of status panels.
     static constexpr int ClientHoehe = 409 + StatusZeilenHoehe;
+    // The toolbar and the notebook, the surface that scrolls where the screen is too small.
+    static constexpr int FlaechenHoehe = ClientHoehe - 2 * StatusZeilenHoehe;
 
     QMenu* Hallo1 = nullptr; // "&Datei"
     QAction* NeuKontest = nullptr;
@@ -75,6 +77,8 @@ struct TLogFormUi {
     // shows all of it unless the screen is too small for the zoom.
     QScrollArea* Rollbereich = nullptr;
     QWidget* Flaeche = nullptr;
+    QScrollArea* StatusRollbereich = nullptr;
+    QWidget* Statuszeilen = nullptr; // the two rows of status panels below the surface
     QToolButton* ToolButton1 = nullptr;
     QToolButton* ToolButton2 = nullptr;
     QToolButton* ToolButton3 = nullptr;
@@ -125,7 +129,7 @@ private:
     void WerkzeugleisteAufbauen(QWidget* flaeche);
     void EingabeseiteAufbauen(QWidget* seite);
     void ListenseiteAufbauen(QWidget* seite, core::QsoListenModell* modell);
-    void StatusleisteAufbauen(QWidget* flaeche);
+    void StatusleisteAufbauen(QWidget* zeilen);
 };
 
 } // namespace app

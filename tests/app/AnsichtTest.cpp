@@ -82,9 +82,12 @@ TEST(Ansicht, EveryControlInsideAndApartAtEveryZoom) {
         auto* flaeche = f.Kind<QWidget>("Flaeche");
         LiegenInnenUndGetrennt(flaeche);
         LiegenInnenUndGetrennt(f.Kind<QWidget>("ToolBar1"));
+        auto* zeilen = f.Kind<QWidget>("Statuszeilen");
+        LiegenInnenUndGetrennt(zeilen);
         EXPECT_EQ(call->height(), qRound(41 * zoom / 100.0));
         EXPECT_EQ(call->font().pixelSize(), qRound(29 * zoom / 100.0));
-        EXPECT_EQ(flaeche->size(), QSize(qRound(639 * zoom / 100.0), qRound(429 * zoom / 100.0)));
+        EXPECT_EQ(flaeche->size(), QSize(qRound(639 * zoom / 100.0), qRound(389 * zoom / 100.0)));
+        EXPECT_EQ(zeilen->size(), QSize(qRound(639 * zoom / 100.0), qRound(40 * zoom / 100.0)));
         EXPECT_EQ(f.Liste()->columnWidth(2), qRound(128 * zoom / 100.0));
 
         const QRect schirm = f->screen()->availableGeometry();
@@ -96,6 +99,12 @@ TEST(Ansicht, EveryControlInsideAndApartAtEveryZoom) {
         const QSize sicht = rollen->viewport()->size();
         EXPECT_GE(rollen->verticalScrollBar()->maximum() + sicht.height(), flaeche->height());
         EXPECT_GE(rollen->horizontalScrollBar()->maximum() + sicht.width(), flaeche->width());
+        // The status rows stay below the surface, whole in height, reached sideways.
+        auto* unten = f.Kind<QScrollArea>("StatusRollbereich");
+        EXPECT_EQ(unten->viewport()->height(), zeilen->height());
+        EXPECT_GE(unten->horizontalScrollBar()->maximum() + unten->viewport()->width(),
+                  zeilen->width());
+        EXPECT_GE(unten->geometry().top(), rollen->geometry().bottom());
 
         auto* suche = f.Fenster<suche::TSuchForm>();
         EXPECT_EQ(suche->width(), qRound(321 * zoom / 100.0));
@@ -271,7 +280,7 @@ TEST(Ansicht, AccessibleNames) {
     }
     int panels = 0;
     for (QLabel* l :
-         f.Kind<QWidget>("Flaeche")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+         f.Kind<QWidget>("Statuszeilen")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         ++panels;
         EXPECT_FALSE(l->accessibleName().isEmpty()) << l->objectName().toStdString();
         EXPECT_EQ(Vorgelesen(l), l->accessibleName());

@@ -369,7 +369,9 @@ TEST(Trx, TheSecondRowOfPanels) {
         {"pnlTrx", {3, 409, 250, 20}},
     };
     for (const auto& [name, lage] : panels) {
-        EXPECT_EQ(f.Anzeige(name)->geometry(), lage) << name;
+        QLabel* panel = f.Anzeige(name);
+        EXPECT_EQ(QRect(panel->mapTo(f->centralWidget(), QPoint(0, 0)), panel->size()), lage)
+            << name;
         EXPECT_EQ(f.Anzeige(name)->frameStyle(), QFrame::Panel | QFrame::Sunken) << name;
     }
     EXPECT_EQ(f.Notebook()->geometry(), QRect(0, 29, 639, 360));
