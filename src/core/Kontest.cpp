@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QTime>
 #include <limits>
-#include <unistd.h>
 
 namespace core {
 
@@ -40,21 +39,6 @@ const BetriebsartDaten* ModeDaten(const QString& mode) {
 // values share one string, so each distinct one is trimmed once.
 void DoksTrimmen(LogSpalte& doks) {
     doks.AlleWerteAendern([](const QString& dok) { return Getrimmt(dok); });
-}
-
-// A new LOG.TXT holding only its header line, on the disk; never over a file that appeared in the
-// meantime. The bytes written; none when it could not be made: the first save then makes it, and
-// a file someone else put there counts as changed outside.
-QByteArray LeeresLogAnlegen(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return {};
-    const QByteArray kopf = QByteArray(LogKopfzeile) + "\r\n";
-    if (datei.write(kopf) != kopf.size() || !datei.flush() || ::fsync(datei.handle()) != 0) {
-        datei.remove();
-        return {};
-    }
-    return kopf;
 }
 
 } // namespace

@@ -350,6 +350,18 @@ LogSchreibErgebnis LogZeilenSchreiben(const QString& pfad, const LogSpalten& log
     return LogZeilenAnhaengen(datei, log, qsos);
 }
 
+QByteArray LeeresLogAnlegen(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return {};
+    const QByteArray kopf = QByteArray(LogKopfzeile) + "\r\n";
+    if (datei.write(kopf) != kopf.size() || !datei.flush() || ::fsync(datei.handle()) != 0) {
+        datei.remove();
+        return {};
+    }
+    return kopf;
+}
+
 LogSchreibErgebnis LogZeileSchreiben(const QString& pfad, const LogSpalten& log) {
     return LogZeilenSchreiben(pfad, log, {log.Anzahl() - 1});
 }

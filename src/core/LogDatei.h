@@ -89,6 +89,11 @@ LogSchreibErgebnis LogZeileSchreiben(const QString& pfad, const LogSpalten& log)
 LogSchreibErgebnis LogZeilenAnhaengen(QFileDevice& datei, const LogSpalten& log,
                                       const QList<int>& qsos);
 
+// A new LOG.TXT holding only its header line, on the disk; never over a file that appeared in the
+// meantime. The bytes written; none when it could not be made: the first save then makes it, and
+// a file someone else put there counts as changed outside.
+QByteArray LeeresLogAnlegen(const QString& pfad);
+
 // The bytes that append `zeile` (without its line end) to a file whose last byte is `letztes`
 // (0 for an empty file, which gets the header first): a last line without its line end gets one,
 // so the new record never runs on from it.
